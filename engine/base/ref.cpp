@@ -1,0 +1,35 @@
+#include "engine/base/ref.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace eng {
+
+Ref::~Ref() = default;
+
+void Ref::release() {
+    assert(refs_ > 0);
+    if (--refs_ == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::instance().add(this);
+    return this;
+}
+
+AutoreleasePool& AutoreleasePool::instance() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::drain() {
+    std::vector<Ref*> batch;
+    batch.swap(objects_);
+    for (Ref* r : batch) r->release();
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+}  // namespace eng

@@ -1,0 +1,99 @@
+// Intrusive reference counting with an autorelease pool.
+//
+// A new object starts with one reference owned by whoever created it. autorelease() hands
+// that reference to the pool, which releases it when the engine drains the pool at the end
+// of every frame (and after launch). Parents retain their children; RefPtr retains what it
+// holds. Objects are deleted when the count reaches zero.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain() { ++refs_; }
+    void release();
+    Ref* autorelease();
+    uint32_t referenceCount() const { return refs_; }
+
+protected:
+    Ref() = default;
+    virtual ~Ref();
+
+private:
+    uint32_t refs_ = 1;
+};
+
+// Holds references handed over by autorelease() until the next drain.
+class AutoreleasePool {
+public:
+    static AutoreleasePool& instance();
+    void add(Ref* object) { objects_.push_back(object); }
+    // Releases every pooled reference; objects pooled while draining wait for the next drain.
+    void drain();
+    bool contains(const Ref* object) const;
+    size_t size() const { return objects_.size(); }
+
+private:
+    std::vector<Ref*> objects_;
+};
+
+// Owning smart pointer for Ref objects.
+template <class T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(T* p) : p_(p) {  // NOLINT: implicit by design
+        if (p_) p_->retain();
+    }
+    RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
+    RefPtr(RefPtr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+    template <class U>
+    RefPtr(const RefPtr<U>& o) : RefPtr(o.get()) {}
+    ~RefPtr() { reset(); }
+
+    RefPtr& operator=(RefPtr o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+    void reset() {
+        T* old = p_;
+        p_ = nullptr;
+        if (old) old->release();
+    }
+
+    // Takes over a reference the caller already owns (no retain).
+    static RefPtr adopt(T* p) {
+        RefPtr r;
+        r.p_ = p;
+        return r;
+    }
+
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    T& operator*() const { return *p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    bool operator==(const T* o) const { return p_ == o; }
+    bool operator!=(const T* o) const { return p_ != o; }
+
+private:
+    T* p_ = nullptr;
+};
+
+// Creates an object with one reference handed to the autorelease pool, the usual way to
+// make nodes and actions: RefPtr<Node> n = make<Node>();  or  parent->addChild(make<Node>());
+template <class T, class... Args>
+T* make(Args&&... args) {
+    T* obj = new T(std::forward<Args>(args)...);
+    obj->autorelease();
+    return obj;
+}
+
+}  // namespace eng

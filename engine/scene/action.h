@@ -1,0 +1,55 @@
+// Action: something that changes a node over time, stepped once per frame by the engine.
+//
+// step(dt) advances the action by dt seconds and answers the time left over when it finished in
+// this step (>= 0), or kRunning. Interval actions finish on the first step where their elapsed
+// time reaches duration - kTimeEpsilon, exactly on their target value; the leftover is
+// max(0, elapsed - duration). Composite actions hand the leftover on to their next step in the
+// same frame, so one long frame can finish several short steps in order.
+#pragma once
+
+#include <limits>
+
+#include "engine/base/ref.h"
+
+namespace eng {
+
+class Node;
+
+class Action : public Ref {
+public:
+    static constexpr float kRunning = -1.f;
+    static constexpr float kTimeEpsilon = 1e-4f;
+    static constexpr float kForever = std::numeric_limits<float>::infinity();
+    static constexpr int kNoTag = -1;
+
+    // Binds the action to its target and resets it to its beginning.
+    virtual void start(Node* target) {
+        target_ = target;
+        done_ = false;
+    }
+    virtual float step(float dt) = 0;
+    // Called when the action is stopped before it finished.
+    virtual void stop() {}
+    // A fresh, unstarted copy.
+    virtual Action* clone() const = 0;
+    virtual float getDuration() const { return 0.f; }
+    // Progress hook used by easing: t in [0, 1] (easings may overshoot either end).
+    virtual void update(float t) {}
+
+    bool isDone() const { return done_; }
+    Node* getTarget() const { return target_; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    float finish(float leftover) {
+        done_ = true;
+        return leftover < 0.f ? 0.f : leftover;
+    }
+
+    Node* target_ = nullptr;
+    bool done_ = false;
+    int tag_ = kNoTag;
+};
+
+}  // namespace eng

@@ -25,6 +25,11 @@ function(hc_test name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE HC_ASSET_DIR="${HC_ASSET_DIR}"
+                                             HC_GEN_ASSET_DIR="${HC_GEN_ASSET_DIR}"
                                              HC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+  # Targets that produce content (the generated pictures) are built before any test.
+  if(TARGET hc_assets)
+    add_dependencies(${name} hc_assets)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

@@ -81,6 +81,8 @@ public:
     T& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }
     bool operator==(const T* o) const { return p_ == o; }
+    bool operator==(const RefPtr& o) const { return p_ == o.p_; }
+    bool operator!=(const RefPtr& o) const { return p_ != o.p_; }
     bool operator!=(const T* o) const { return p_ != o; }
 
 private:

@@ -55,6 +55,10 @@ void Engine::notifyCleanedUp(Node* n) {
     for (size_t i = 0; i < order_.size(); ++i) order_[i]->nodeCleanedUp(n);
 }
 
+void Engine::notifyPaused(Node* n) {
+    for (size_t i = 0; i < order_.size(); ++i) order_[i]->nodePaused(n);
+}
+
 void Engine::notifyDestroyed(Node* n) {
     for (size_t i = 0; i < order_.size(); ++i) order_[i]->nodeDestroyed(n);
 }

@@ -41,6 +41,7 @@ public:
     // Node notifications, sent only for nodes that carry listener marks.
     virtual void nodeExited(Node* node) {}
     virtual void nodeCleanedUp(Node* node) {}
+    virtual void nodePaused(Node* node) {}
     virtual void nodeDestroyed(Node* node) {}
     // purgeCachedData(): drop what can be loaded again.
     virtual void purge() {}
@@ -104,6 +105,7 @@ public:
     // Node notifications fan out to the services.
     void notifyExited(Node* n);
     void notifyCleanedUp(Node* n);
+    void notifyPaused(Node* n);
     void notifyDestroyed(Node* n);
 
     // Tears everything down: the running scene, actions, timers, services, the pool.

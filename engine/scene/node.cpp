@@ -227,7 +227,10 @@ void Node::cleanup() {
     for (auto& c : snapshot) c->cleanup();
 }
 
-void Node::pause() { paused_ = true; }
+void Node::pause() {
+    paused_ = true;
+    if (listenerMarks_ > 0) Engine::instance().notifyPaused(this);
+}
 
 void Node::resume() { paused_ = false; }
 

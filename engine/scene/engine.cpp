@@ -93,6 +93,7 @@ void Engine::reset() {
     safeAreaX_ = 0.f;
     frameInterval_ = 1.f / 60.f;
     showStats_ = false;
+    view_ = View{};
 }
 
 }  // namespace eng

@@ -23,6 +23,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/scene/action_manager.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scheduler.h"
 
 namespace eng {
@@ -58,6 +59,9 @@ public:
     void setSafeAreaOriginX(float x) { safeAreaX_ = x; }
     float frameInterval() const { return frameInterval_; }
     void setFrameInterval(float s) { frameInterval_ = s; }
+    // The window's view: headless, creating it only records the title.
+    const View& view() const { return view_; }
+    void createView(const std::string& title) { view_ = View{true, title}; }
     bool frameStatsShown() const { return showStats_; }
     void setFrameStatsShown(bool on) { showStats_ = on; }
 
@@ -118,6 +122,7 @@ private:
     float safeAreaX_ = 0.f;
     float frameInterval_ = 1.f / 60.f;
     bool showStats_ = false;
+    View view_;
     Scene* scene_ = nullptr;
     bool loopStopped_ = false;
     bool inFrame_ = false;

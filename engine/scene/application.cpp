@@ -1,0 +1,16 @@
+#include "engine/scene/application.h"
+
+namespace eng {
+namespace {
+Application* gCurrent = nullptr;
+}
+
+Application::Application() { gCurrent = this; }
+
+Application::~Application() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Application* Application::current() { return gCurrent; }
+
+}  // namespace eng

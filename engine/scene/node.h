@@ -107,6 +107,10 @@ public:
     const std::string& getName() const { return name_; }
     void setTag(int t) { tag_ = t; }
     int getTag() const { return tag_; }
+    // Id a layout file gives the node; a layout timeline binds its tracks to nodes by it.
+    // 0 (the default) means none.
+    void setTimelineId(int id) { timelineId_ = id; }
+    int getTimelineId() const { return timelineId_; }
 
     // ---- hierarchy
     void addChild(Node* child);
@@ -196,6 +200,7 @@ private:
     Color3B color_;
     int localZ_ = 0;
     int tag_ = -1;
+    int timelineId_ = 0;
     uint64_t arrival_ = 0;
     std::string name_;
     Node* parent_ = nullptr;

@@ -7,7 +7,6 @@ file(GLOB_RECURSE hc_game_srcs CONFIGURE_DEPENDS
 if(hc_game_srcs)
   find_package(RapidJSON REQUIRED)
   add_library(hc_game STATIC ${hc_game_srcs})
-  target_include_directories(hc_game PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/shell"
-                             "${CMAKE_SOURCE_DIR}/toolkit" PRIVATE ${RAPIDJSON_INCLUDE_DIRS})
+  target_include_directories(hc_game PUBLIC "${CMAKE_SOURCE_DIR}" PRIVATE ${RAPIDJSON_INCLUDE_DIRS})
   target_link_libraries(hc_game PUBLIC engine)
 endif()

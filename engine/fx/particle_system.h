@@ -12,21 +12,24 @@
 // Particles are positioned in the system's own node space, starting at its origin.
 //
 // create(file) answers a node that remembers the file name; a file that is not found or cannot
-// be read logs "missing particle: NAME" and answers an empty system (it emits nothing, and is
-// finished at once once stopped). Never null.
+// be read (or holds no dictionary) logs "missing particle: NAME" and answers an empty system: no
+// particles and duration 0, so it is finished on its first update. Never null.
 //
 // Time: the system advances in the per-frame update phase (it schedules its update when it enters
 // the running scene), so it stands still while its node is paused. Its elapsed time counts from
 // its first update. setDuration(d): emission stops on the first update where the elapsed time
-// reaches d (0: at once, -1: never). stopSystem() stops emission now. The system is finished
-// when emission has stopped and no particle is alive; since particles are not emitted after the
-// stop, that happens at most the maximum life (lifespan + variance) after the stop.
+// reaches d (0: at once, -1: never); particles are emitted only for the part of that update
+// before d, and are born at d. stopSystem() stops emission now. The system is finished when
+// emission has stopped and no particle is alive; a particle dies on the first update where its
+// age reaches its life, so a system is finished at most the maximum life (lifespan + variance)
+// after the stop. Each update: age and move particles, drop the dead, emit, then auto-remove.
 // With auto-removal on, the system removes itself from its parent (with clean-up) in the update
 // where it becomes finished.
 //
 // Random numbers come from the engine's Random service.
 //
-// Drawing: each particle is a filled square in its colour times the displayed colour/opacity.
+// Drawing: each particle is a filled square centred on it, its size and colour going linearly from
+// the start to the finish values over its life, times the displayed colour and opacity.
 #pragma once
 
 #include <string>
@@ -45,7 +48,8 @@ public:
     // True when the description file was found and read.
     bool isLoaded() const { return loaded_; }
 
-    void setDuration(float seconds) { duration_ = seconds; }
+    // Negative values mean -1 (never). When the elapsed time is already past d, emission stops now.
+    void setDuration(float seconds);
     float getDuration() const { return duration_; }
     float getLife() const { return life_; }
     float getLifeVariance() const { return lifeVar_; }
@@ -61,7 +65,7 @@ public:
     bool isActive() const { return active_; }
     // Stopped and no particle alive.
     bool isFinished() const { return !active_ && particles_.empty(); }
-    float elapsed() const { return elapsed_; }
+    float elapsed() const { return static_cast<float>(elapsed_); }
     size_t particleCount() const { return particles_.size(); }
 
     void setAutoRemoveOnFinish(bool on) { autoRemove_ = on; }
@@ -81,7 +85,7 @@ public:
 
 private:
     bool load(const std::string& file);
-    void emitOne();
+    void emitOne(float bornAge);
 
     std::string file_;
     bool loaded_ = false;
@@ -97,7 +101,7 @@ private:
 
     bool active_ = true;
     bool autoRemove_ = false;
-    float elapsed_ = 0.f;
+    double elapsed_ = 0.0;
     float emitCarry_ = 0.f;
     std::vector<Particle> particles_;
 };

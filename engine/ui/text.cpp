@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/canvas.h"
+
 namespace eng {
 
 namespace {
@@ -123,8 +125,34 @@ size_t Text::lineCount() const { return lines_.size(); }
 const std::vector<Text::Line>& Text::lines() const { return lines_; }
 
 void Text::draw(Canvas& canvas, const DrawState& state) {
-    (void)canvas;
-    (void)state;
+    if (lines_.empty() || size_ <= 0.f) return;
+    const Size box = getContentSize();
+    const float lineH = kLineHeight * size_;
+    const float glyphH = kGlyphHeight * lineH;
+    const float blockH = renderedHeight();
+    float top = box.height;  // TextVAlign::Top
+    if (vAlign_ == TextVAlign::Center) top = (box.height + blockH) * 0.5f;
+    if (vAlign_ == TextVAlign::Bottom) top = blockH;
+    const Color4B color(static_cast<uint8_t>(textColor_.r * state.color.r / 255),
+                        static_cast<uint8_t>(textColor_.g * state.color.g / 255),
+                        static_cast<uint8_t>(textColor_.b * state.color.b / 255),
+                        static_cast<uint8_t>(textColor_.a * state.opacity / 255));
+    if (color.a == 0) return;
+    for (size_t li = 0; li < lines_.size(); ++li) {
+        const Line& line = lines_[li];
+        float x = 0.f;
+        if (hAlign_ == TextHAlign::Center) x = (box.width - line.width) * 0.5f;
+        if (hAlign_ == TextHAlign::Right) x = box.width - line.width;
+        const float y = top - static_cast<float>(li + 1) * lineH + (lineH - glyphH) * 0.5f;
+        for (size_t i = line.begin; i < line.end;) {
+            size_t len = 1;
+            const float adv = advanceAt(text_, i, size_, &len);
+            const char c = text_[i];
+            if (c != ' ' && c != '\t' && c != '\r') canvas.fillQuad(state.world, Rect(x, y, adv, glyphH), color);
+            x += adv;
+            i += len;
+        }
+    }
 }
 
 }  // namespace eng

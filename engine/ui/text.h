@@ -17,8 +17,9 @@
 // alignment (default Left / Top). setContentSize() with adapt off sets the text area; with adapt
 // on it is ignored (the size follows the text).
 //
-// Drawing: each visible character is a filled box (advance wide, 0.8 x line height high) in the
-// text colour times the displayed colour and opacity. Cascading opacity/colour is on.
+// Drawing: each character other than a space, tab or carriage return is a filled box (advance
+// wide, 0.8 x line height high, centred in its line) in the text colour times the displayed
+// colour, its alpha times the displayed opacity. Cascading opacity/colour is on.
 #pragma once
 
 #include <string>

@@ -1,0 +1,233 @@
+#include "engine/platform/kv_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/platform/files.h"
+#include "tests/engine/platform/temp_dir.h"
+
+namespace eng {
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::instance().reset(); }
+    void TearDown() override { Engine::instance().reset(); }
+
+    std::string file() const { return dir.path() + "/" + KeyValueStore::kFileName; }
+    std::string temp() const { return dir.path() + "/" + KeyValueStore::kTempFileName; }
+    // A fresh engine, as after the app was killed and started again on the same folder.
+    KeyValueStore& restart() {
+        Engine::instance().reset();
+        KeyValueStore::get().setDataDir(dir.path());
+        return KeyValueStore::get();
+    }
+
+    TempDir dir;
+};
+
+const std::string kTrickyStrings[] = {
+    "",
+    "plain",
+    "with spaces  and\ttabs",
+    "line one\nline two\r\n",
+    "back\\slash \\s \\n \\x41",
+    std::string("nul\0byte", 8),
+    "\x01\x1f\x7f control",
+    "马术 🐴 ünïcödé",
+    "end \n 3 0123456789abcdef",
+    std::string(5000, 'x'),
+};
+
+TEST_F(KeyValueStoreTest, DefaultsAndTypeMismatch) {
+    KeyValueStore& kv = KeyValueStore::get();
+    EXPECT_FALSE(kv.getBool("missing"));
+    EXPECT_TRUE(kv.getBool("missing", true));
+    EXPECT_EQ(kv.getInt("missing", 7), 7);
+    EXPECT_FLOAT_EQ(kv.getFloat("missing", 0.5f), 0.5f);
+    EXPECT_EQ(kv.getString("missing", "d"), "d");
+
+    kv.setInt("n", 3);
+    EXPECT_EQ(kv.getInt("n", -1), 3);
+    EXPECT_TRUE(kv.getBool("n", true));     // another type reads as the default
+    EXPECT_FALSE(kv.getBool("n", false));
+    EXPECT_FLOAT_EQ(kv.getFloat("n", 9.f), 9.f);
+    EXPECT_EQ(kv.getString("n", "def"), "def");
+
+    kv.setString("n", "now a string");  // a set replaces the type too
+    EXPECT_EQ(kv.getInt("n", -1), -1);
+    EXPECT_EQ(kv.getString("n"), "now a string");
+    EXPECT_EQ(kv.size(), 1u);
+    EXPECT_EQ(kv.writeCount(), 0u);  // no folder yet: memory only
+}
+
+TEST_F(KeyValueStoreTest, RestartReadsBackEveryValueType) {
+    {
+        LogCapture logs;
+        KeyValueStore::get().setDataDir(dir.path());
+        EXPECT_TRUE(logs.contains("no settings file yet"));
+    }
+    KeyValueStore& kv = KeyValueStore::get();
+    kv.setBool("yinsi_agree", true);
+    kv.setBool("has_pingfen", false);
+    kv.setInt("dailyTime", 17);
+    kv.setInt("min", std::numeric_limits<int>::min());
+    kv.setInt("max", std::numeric_limits<int>::max());
+    kv.setFloat("f", 0.1f);
+    kv.setFloat("tiny", 1e-38f);
+    kv.setFloat("neg", -12345.678f);
+    kv.setFloat("inf", std::numeric_limits<float>::infinity());
+    kv.setFloat("nan", std::nanf(""));
+    for (size_t i = 0; i < std::size(kTrickyStrings); ++i) {
+        kv.setString("s" + std::to_string(i), kTrickyStrings[i]);
+        kv.setInt(kTrickyStrings[i] + "#key", static_cast<int>(i));  // tricky keys too
+    }
+    EXPECT_EQ(kv.writeCount(), 10u + 2 * std::size(kTrickyStrings));
+    size_t stored = kv.size();
+
+    KeyValueStore& back = restart();
+    EXPECT_TRUE(back.getBool("yinsi_agree"));
+    EXPECT_FALSE(back.getBool("has_pingfen", true));
+    EXPECT_EQ(back.getInt("dailyTime"), 17);
+    EXPECT_EQ(back.getInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(back.getInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(back.getFloat("f"), 0.1f);  // exact
+    EXPECT_EQ(back.getFloat("tiny"), 1e-38f);
+    EXPECT_EQ(back.getFloat("neg"), -12345.678f);
+    EXPECT_EQ(back.getFloat("inf"), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(back.getFloat("nan")));
+    for (size_t i = 0; i < std::size(kTrickyStrings); ++i) {
+        EXPECT_EQ(back.getString("s" + std::to_string(i), "?"), kTrickyStrings[i]) << i;
+        EXPECT_EQ(back.getInt(kTrickyStrings[i] + "#key", -1), static_cast<int>(i)) << i;
+    }
+    EXPECT_EQ(back.size(), stored);
+}
+
+TEST_F(KeyValueStoreTest, EveryWriteLeavesACompleteFileAndNoTempFile) {
+    KeyValueStore::get().setDataDir(dir.path() + "/");
+    EXPECT_EQ(KeyValueStore::get().filePath(), file());
+    for (int i = 0; i < 20; ++i) {
+        KeyValueStore::get().setInt("map" + std::to_string(i) + "_open", i);
+        KeyValueStore::Entries onDisk;
+        std::string error;
+        ASSERT_TRUE(KeyValueStore::parse(readFileRaw(file()), onDisk, error)) << error;
+        EXPECT_EQ(onDisk.size(), static_cast<size_t>(i + 1));
+        EXPECT_FALSE(isRegularFile(temp()));
+    }
+}
+
+TEST_F(KeyValueStoreTest, LeftoverTempFileIsIgnoredThenOverwritten) {
+    KeyValueStore::get().setDataDir(dir.path());
+    KeyValueStore::get().setString("language", "en");
+    // A crash during the next write left a half-written temp file behind.
+    writeFile(temp(), "hc-settings 1\ns language fr\ns half");
+
+    KeyValueStore& kv = restart();
+    EXPECT_EQ(kv.getString("language"), "en");
+    kv.setBool("sound_flag", true);
+    EXPECT_FALSE(isRegularFile(temp()));
+    KeyValueStore& back = restart();
+    EXPECT_EQ(back.getString("language"), "en");
+    EXPECT_TRUE(back.getBool("sound_flag"));
+}
+
+TEST_F(KeyValueStoreTest, EveryTruncationOfAValidFileReadsAsEmpty) {
+    KeyValueStore::Entries entries{{"a", true}, {"b", 12}, {"c", 1.5f}, {"d", std::string("x y")}};
+    std::string good = KeyValueStore::serialize(entries);
+    KeyValueStore::Entries out;
+    std::string error;
+    ASSERT_TRUE(KeyValueStore::parse(good, out, error)) << error;
+    EXPECT_EQ(out, entries);
+    for (size_t cut = 0; cut < good.size(); ++cut) {
+        out = entries;
+        EXPECT_FALSE(KeyValueStore::parse(good.substr(0, cut), out, error)) << "cut at " << cut;
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+TEST_F(KeyValueStoreTest, CorruptFilesAreLoggedAndReadAsEmpty) {
+    KeyValueStore::Entries entries{{"k", 5}, {"s", std::string("hello")}};
+    std::string good = KeyValueStore::serialize(entries);
+    std::string flipped = good;
+    flipped[good.find("hello")] = 'j';  // one byte changed, checksum no longer fits
+    std::string endLine = good.substr(good.find("end "));
+
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty file", ""},
+        {"garbage", "\x89PNG\r\n\x1a\n garbage bytes"},
+        {"other format", "<plist><dict/></plist>"},
+        {"wrong version", "hc-settings 2\n" + good.substr(good.find('\n') + 1)},
+        {"byte flipped", flipped},
+        {"truncated in the end line", good.substr(0, good.size() - 5)},
+        {"text after end", good + "i extra 1\n"},
+        {"unknown type", "hc-settings 1\nq k 1\n" + endLine},
+        {"bad int", "hc-settings 1\ni k 12z\n"},
+        {"int out of range", "hc-settings 1\ni k 99999999999\n"},
+        {"bad bool", "hc-settings 1\nb k 2\n"},
+        {"bad escape", "hc-settings 1\ns k a\\q\n"},
+        {"short hex escape", "hc-settings 1\ns k \\x4\n"},
+        {"missing value field", "hc-settings 1\ni k\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::instance().reset();
+        writeFile(file(), c.text);
+        LogCapture logs;
+        KeyValueStore::get().setDataDir(dir.path());
+        EXPECT_EQ(KeyValueStore::get().size(), 0u);
+        EXPECT_EQ(KeyValueStore::get().getInt("k", -1), -1);
+        EXPECT_TRUE(logs.contains("corrupt settings file")) << (logs.lines.empty() ? "" : logs.lines[0].text);
+    }
+
+    // Duplicate keys with a correct checksum are still refused.
+    std::string dup = "hc-settings 1\ni k 1\ni k 2\n";
+    char trailer[64];
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char ch : dup) h = (h ^ ch) * 1099511628211ull;
+    std::snprintf(trailer, sizeof trailer, "end 2 %016llx\n", static_cast<unsigned long long>(h));
+    KeyValueStore::Entries out;
+    std::string error;
+    EXPECT_FALSE(KeyValueStore::parse(dup + trailer, out, error));
+    EXPECT_NE(error.find("duplicate"), std::string::npos) << error;
+
+    // After a corrupt load, the next write replaces the file with a good one.
+    Engine::instance().reset();
+    writeFile(file(), "garbage");
+    {
+        LogCapture quiet;
+        KeyValueStore::get().setDataDir(dir.path());
+    }
+    KeyValueStore::get().setInt("k", 9);
+    EXPECT_EQ(restart().getInt("k"), 9);
+}
+
+TEST_F(KeyValueStoreTest, UnwritableFolderKeepsValuesInMemoryAndLogs) {
+    std::string missing = dir.path() + "/no/such/folder";
+    LogCapture logs;
+    KeyValueStore::get().setDataDir(missing);
+    KeyValueStore::get().setInt("k", 4);
+    EXPECT_EQ(KeyValueStore::get().getInt("k"), 4);
+    EXPECT_EQ(KeyValueStore::get().writeCount(), 0u);
+    EXPECT_TRUE(logs.contains("cannot write settings"));
+
+    // A folder in place of the store file: it cannot be read (logged, empty) nor replaced.
+    ::mkdir(file().c_str(), 0755);
+    LogCapture logs2;
+    Engine::instance().reset();
+    KeyValueStore::get().setDataDir(dir.path());
+    EXPECT_EQ(KeyValueStore::get().size(), 0u);
+    KeyValueStore::get().setBool("b", true);
+    EXPECT_TRUE(KeyValueStore::get().getBool("b"));
+    EXPECT_TRUE(logs2.contains("cannot read settings file"));
+    EXPECT_TRUE(logs2.contains("cannot replace settings file"));
+    EXPECT_FALSE(isRegularFile(temp()));
+}
+
+}  // namespace
+}  // namespace eng

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/fx/particle_system.h"
+#include "engine/render/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/platform/random.h"
 #include "effect_test_support.h"
 
@@ -119,6 +121,21 @@ TEST_F(ParticleTest, MissingFileLogsAndGivesAnEmptySystem) {
     EXPECT_EQ(ps->getFile(), "particle/none.plist");
     EXPECT_FALSE(ps->isLoaded());
     EXPECT_EQ(framesUntilRemoved(ps, 10), 1);
+}
+
+TEST_F(ParticleTest, DrawsItsParticlesAsSquaresInItsOwnSpace) {
+    describe("dots.plist", -1.f, 2.f, 0.f);  // defaults: 8 px white squares rising at 50 px/s
+    ParticleSystem* ps = added("dots.plist");
+    ps->setPosition(40, 10);
+    ps->setColor(Color3B(0, 255, 0));
+    frames(30);
+    ASSERT_GT(ps->particleCount(), 0u);
+    Canvas canvas(80, 80);
+    canvas.clear(Color4B(0, 0, 0, 255));
+    renderNode(canvas, scene, Affine::identity());
+    EXPECT_EQ(canvas.pixel(40, 20), Color4B(0, 255, 0, 255));  // a quarter second up: y 10..35
+    EXPECT_EQ(canvas.pixel(40, 50), Color4B(0, 0, 0, 255));
+    EXPECT_EQ(canvas.pixel(20, 20), Color4B(0, 0, 0, 255));
 }
 
 }  // namespace

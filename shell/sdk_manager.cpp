@@ -6,9 +6,12 @@
 #include "engine/platform/java_bridge.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "shell/button_layer.h"
 #include "shell/data_manager.h"
 #include "shell/game_reset.h"
 #include "shell/language_manager.h"
+#include "shell/main_layer.h"
+#include "shell/screen_manager.h"
 #include "shell/sound_manager.h"
 
 namespace {
@@ -53,22 +56,38 @@ int SDKManager::parseDecimal(const std::string& text) {
     return static_cast<int>(value);
 }
 
-void SDKManager::showBanner() {}
+void SDKManager::showBanner() {
+    if (ScreenManager::getInstance()->currentScene < SCENE_TROPHY) return;
+    if (getBannerClose()) return;
+    if (getBannerSuccess()) changeBanner();
+    setBannerVisible(true);
+    callJavaVoid("showBanner");
+}
+
+void SDKManager::changeBanner() {
+    setBackdropVisible(true);
+    MainLayer::getInstance()->setPositionY(static_cast<float>(getBannerHeight()));
+}
+
 void SDKManager::hideBanner() {
     setBackdropVisible(false);
+    MainLayer::getInstance()->setPositionY(0.f);
     callJavaVoid("hideBanner");
 }
-void SDKManager::changeBanner() { setBackdropVisible(true); }
+
 void SDKManager::onBannerSuccess() {
     if (getBannerSuccess()) return;
     setBannerSuccess(true);
     if (getBannerVisible()) changeBanner();
 }
+
 void SDKManager::onBannerClose() {
     setBackdropVisible(false);
+    MainLayer::getInstance()->setPositionY(0.f);
     setBannerSuccess(false);
     setBannerVisible(false);
     setBannerClose(true);
+    ButtonLayer::getInstance()->setBannerClose();
 }
 
 int SDKManager::getBannerHeight() {
@@ -81,6 +100,7 @@ int SDKManager::getBannerHeight() {
 int SDKManager::getStatusBarHeight() { return static_cast<int>(eng::Engine::instance().safeAreaOriginX()); }
 
 void SDKManager::showInterstial() {
+    if (!ButtonLayer::getInstance()->getCanBeShowFull()) return;
     DataManager::getInstance()->setInterstitialSuccess(false);
     callJavaVoid("showInterstitial");
 }

@@ -1,0 +1,33 @@
+// Headless runs only: sets up the engine's scripted Java side (ScriptedJavaSide) as the app's
+// Java side would behave, for the tests and the play-through.
+//
+//   ScriptedJavaAnswers answers;      // banner height "50", device language "2", splash 1 s
+//   answers.language = std::nullopt;  // e.g. a Java side without "getLanguage"
+//   configureScriptedJavaSide(answers);
+//
+// configureScriptedJavaSide, on the current engine run's ScriptedJavaSide:
+//   - defines every void method SDKManager calls (so each call is recorded) and, when given,
+//     the two string answers "getBannerHeight" and "getLanguage" (nullopt leaves that method
+//     missing);
+//   - when splashCloseDelay is set, answers each "showSplash" call by calling the native
+//     ADSplashActivity.onSplashClose that many seconds later;
+//   - when bannerLoadDelay is set, answers each "showBanner" call by calling the native
+//     ADBannerManager.onBannerSuccess that many seconds later;
+//   - installs the side as the JavaBridge's env and registers the game's natives
+//     (registerJavaNatives), so it works before or after the application's launch.
+// The scripted side belongs to one engine run: configure it again after every boot or restart,
+// before the launch when the launch's own calls (banner height, language) are to be answered,
+// e.g. from the host's application factory.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct ScriptedJavaAnswers {
+    std::optional<std::string> bannerHeight = std::string("50");
+    std::optional<std::string> language = std::string("2");
+    std::optional<double> splashCloseDelay = 1.0;
+    std::optional<double> bannerLoadDelay;
+};
+
+void configureScriptedJavaSide(const ScriptedJavaAnswers& answers = ScriptedJavaAnswers());

@@ -1,0 +1,1 @@
+#include "games/care/qxgame_cai_gou_view.h"

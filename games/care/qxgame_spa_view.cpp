@@ -1,0 +1,1 @@
+#include "games/care/qxgame_spa_view.h"

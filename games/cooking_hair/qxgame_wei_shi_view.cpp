@@ -1,0 +1,3 @@
+#include "games/cooking_hair/qxgame_wei_shi_view.h"
+
+QXGAMEWeiShiView* QXGAMEWeiShiView::create() { return BaseView::createView<QXGAMEWeiShiView>(); }

@@ -1,0 +1,1 @@
+#include "games/dressup/qxgame_hua_zhuang_view.h"

@@ -1,0 +1,1 @@
+#include "games/dressup/qxgame_zhan_shi_view.h"

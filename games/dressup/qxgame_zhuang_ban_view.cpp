@@ -1,0 +1,1 @@
+#include "games/dressup/qxgame_zhuang_ban_view.h"

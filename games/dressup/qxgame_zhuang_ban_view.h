@@ -1,0 +1,13 @@
+// QXGAMEZhuangBanView: the screen view of the dress-up game (scene 11), built by the scene switcher with the usual
+// view creation and handed to MainLayer.
+//
+// In this build the game is not in yet: the view is an empty SaveFaceView.
+#pragma once
+
+#include "games/dressup/save_face_view.h"
+
+class QXGAMEZhuangBanView : public SaveFaceView {
+public:
+    QXGAMEZhuangBanView() = default;
+    void onRun() override {}
+};

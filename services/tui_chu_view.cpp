@@ -1,0 +1,1 @@
+#include "services/tui_chu_view.h"

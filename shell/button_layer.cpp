@@ -1,0 +1,25 @@
+#include "shell/button_layer.h"
+
+#include "shell/layer_singleton.h"
+
+namespace {
+ButtonLayer* g_buttonLayer = nullptr;
+}
+
+ButtonLayer* ButtonLayer::getInstance() {
+    return layerSingleton(g_buttonLayer, [](ButtonLayer* layer) { return layer->init(); });
+}
+
+bool ButtonLayer::init() { return true; }
+
+void ButtonLayer::changeScene() {}
+
+void ButtonLayer::setNextVisible(bool visible, bool sparkle) {}
+
+void ButtonLayer::onDropStartAction() {}
+
+void ButtonLayer::onDropEndAction() {}
+
+bool ButtonLayer::getCanBeShowFull() { return true; }
+
+void ButtonLayer::setBannerClose() {}

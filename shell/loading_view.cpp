@@ -1,0 +1,35 @@
+#include "shell/loading_view.h"
+
+#include "engine/action/actions.h"
+#include "engine/fx/tiles_fade_out.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/engine.h"
+#include "shell/screen_manager.h"
+
+void LoadingView::onEnter() {
+    eng::TouchDispatcher& dispatcher = eng::TouchDispatcher::get();
+    if (listener_ && listener_->isRegistered()) dispatcher.removeListener(listener_);
+    listener_ = eng::TouchListener::create();
+    listener_->setSwallowTouches(true);
+    listener_->onBegan = [this](eng::Touch& t) { return onTouchBegan(&t); };
+    listener_->onMoved = [this](eng::Touch& t) { onTouchMoved(&t); };
+    listener_->onEnded = [this](eng::Touch& t) { onTouchEnded(&t); };
+    listener_->onCancelled = [this](eng::Touch& t) { onTouchCancelled(&t); };
+    dispatcher.addListener(listener_, this);
+    eng::GridNode::onEnter();
+
+    const eng::Size win = eng::Engine::instance().windowSize();
+    eng::Sprite* picture = eng::Sprite::create("loader/loading.png");
+    picture->setName("loading");
+    picture->setPosition(win.width / 2, win.height / 2);
+    picture->setScale(ScreenManager::getScreenBigScale(1024, 680));
+    picture->setOpacity(0);
+    addChild(picture);
+    picture->runAction(eng::FadeTo::create(0.3f, 255));
+}
+
+void LoadingView::onClear() {
+    runAction(eng::TilesFadeOut::create(1.5f, 8, 8));
+    runAction(eng::Sequence::create(eng::Delay::create(1.5f), eng::RemoveSelf::create()));
+}

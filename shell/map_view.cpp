@@ -1,0 +1,3 @@
+#include "shell/map_view.h"
+
+MapView* MapView::create() { return BaseView::createView<MapView>(); }

@@ -1,0 +1,1 @@
+#include "shell/trophy_view.h"

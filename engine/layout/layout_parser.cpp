@@ -29,6 +29,8 @@ struct Segment {
 
 class Parser {
 public:
+    Parser() { path_.reserve(4 * LayoutLimits::kMaxDepth); }
+
     std::string reason;
 
     bool parse(const Json& top, LayoutDocument& out);

@@ -12,25 +12,26 @@ Sequence::Sequence(const std::vector<Action*>& parts) {
 void Sequence::start(Node* target) {
     CompositeAction::start(target);
     index_ = 0;
-    if (!parts_.empty()) parts_[0]->start(target);
+    current_ = parts_.empty() ? nullptr : parts_[0].get();
+    if (current_) current_->start(target);
 }
 
 float Sequence::step(float dt) {
     const uint32_t run = run_;
     float left = dt;
-    const size_t n = parts_.size();
-    while (index_ < n) {
-        const float r = parts_[index_]->step(left);
+    while (current_) {
+        const float r = current_->step(left);
         if (run != run_ || r < 0.f) return kRunning;
         left = r;
-        if (++index_ < n) parts_[index_]->start(target_);
+        current_ = ++index_ < parts_.size() ? parts_[index_].get() : nullptr;
+        if (current_) current_->start(target_);
     }
     return finish(left);
 }
 
 void Sequence::stop() {
     CompositeAction::stop();
-    if (index_ < parts_.size() && !parts_[index_]->isDone()) parts_[index_]->stop();
+    if (current_ && !current_->isDone()) current_->stop();
 }
 
 Sequence* Sequence::clone() const {

@@ -38,6 +38,7 @@ public:
 private:
     std::vector<RefPtr<Action>> parts_;
     size_t index_ = 0;
+    Action* current_ = nullptr;  // parts_[index_], or null when done
 };
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-// CompositeAction: the common piece of actions made of other actions (Sequence, Spawn, Repeat,
+// CompositeAction: the common base of actions made of other actions (Sequence, Spawn, Repeat,
 // RepeatForever).
 //
 // A part's step may run game code (a Call) that stops the composite, restarts it (runs the same

@@ -1,4 +1,4 @@
-// PathAction: the common piece of the actions that move a node's position along a path
+// PathAction: the common base of the actions that move a node's position along a path
 // (MoveTo/By, JumpTo/By, BezierTo/By, CardinalSplineTo).
 //
 // Position actions are additive: each update moves the node by the path's change since the

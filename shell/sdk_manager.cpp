@@ -6,11 +6,13 @@
 #include "engine/platform/java_bridge.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "services/yin_si_zheng_ce_kuang_view.h"
 #include "shell/button_layer.h"
 #include "shell/data_manager.h"
 #include "shell/game_reset.h"
 #include "shell/language_manager.h"
 #include "shell/main_layer.h"
+#include "shell/reward_video_manager.h"
 #include "shell/screen_manager.h"
 #include "shell/sound_manager.h"
 
@@ -107,12 +109,18 @@ void SDKManager::showInterstial() {
 
 void SDKManager::showRewardVideo() {
     SoundManager::getInstance()->stopBgSoundAD();
+    RewardVideoManager::getInstance()->setRewardVideoSuccess(false);
     callJavaVoid("showRewardVideo");
 }
 
-bool SDKManager::isRewardVideoLoader() { return false; }
-void SDKManager::onRewardVideoClose(bool) { SoundManager::getInstance()->playBgSoundAD(); }
-void SDKManager::onRewardVideoSuccess() {}
+bool SDKManager::isRewardVideoLoader() { return RewardVideoManager::getInstance()->getRewardVideoSuccess(); }
+
+void SDKManager::onRewardVideoClose(bool complete) {
+    SoundManager::getInstance()->playBgSoundAD();
+    RewardVideoManager::getInstance()->onRewardVideoClose(complete);
+}
+
+void SDKManager::onRewardVideoSuccess() { RewardVideoManager::getInstance()->setRewardVideoSuccess(true); }
 
 void SDKManager::getLanguage() {
     eng::JavaBridge& bridge = eng::JavaBridge::get();
@@ -135,4 +143,8 @@ void SDKManager::onCommon() { callJavaVoid("onCommon"); }
 void SDKManager::showCommon() { callJavaVoid("showCommon"); }
 void SDKManager::showExit() { callJavaVoid("showExit"); }
 void SDKManager::onMore() { callJavaVoid("onMore"); }
-void SDKManager::onYinSiZhengCe() {}
+void SDKManager::onYinSiZhengCe() {
+    eng::Scene* scene = eng::Engine::instance().runningScene();
+    YinSiZhengCeKuangView* panel = BaseView::createView<YinSiZhengCeKuangView>();
+    if (scene && panel) scene->addChild(panel);
+}

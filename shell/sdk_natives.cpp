@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "services/app_manager.h"
 #include "shell/data_manager.h"
+#include "shell/reward_video_manager.h"
 #include "shell/screen_manager.h"
 #include "shell/sdk_manager.h"
 #include "shell/sound_manager.h"
@@ -35,13 +36,17 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_org_horsecare_game_ADRewardVideoManager_onRewardVideoClose(JNIEnv*, jobject) {
     SoundManager::getInstance()->playBgSoundAD();
+    RewardVideoManager::getInstance()->onRewardVideoClose(false);
 }
 
 JNIEXPORT void JNICALL Java_org_horsecare_game_ADRewardVideoManager_onRewardVideoCloseComplete(JNIEnv*, jobject) {
     SoundManager::getInstance()->playBgSoundAD();
+    RewardVideoManager::getInstance()->onRewardVideoClose(true);
 }
 
-JNIEXPORT void JNICALL Java_org_horsecare_game_ADRewardVideoManager_onRewardVideoSuccess(JNIEnv*, jobject) {}
+JNIEXPORT void JNICALL Java_org_horsecare_game_ADRewardVideoManager_onRewardVideoSuccess(JNIEnv*, jobject) {
+    RewardVideoManager::getInstance()->setRewardVideoSuccess(true);
+}
 
 JNIEXPORT void JNICALL Java_org_horsecare_game_ADRewardVideoManager_noNetwork(JNIEnv*, jobject) {}
 
@@ -49,6 +54,7 @@ JNIEXPORT void JNICALL Java_org_horsecare_game_ADRewardVideoManager_isNetwork(JN
 
 JNIEXPORT void JNICALL Java_org_horsecare_game_ADInterstialManager_onInterstitialCloseComplete(JNIEnv*, jobject) {
     SoundManager::getInstance()->playBgSoundAD();
+    RewardVideoManager::getInstance()->onRewardVideoClose(true);
 }
 
 JNIEXPORT void JNICALL Java_org_horsecare_game_ADInterstialManager_onInterstitialSuccess(JNIEnv*, jobject) {

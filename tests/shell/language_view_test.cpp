@@ -68,6 +68,10 @@ TEST_F(LanguageViewTest, BubbleShowsExactlyTheCurrentLanguage) {
     LanguageManager::getInstance()->setCurrentLanguage(LANGUAGE_XIBANYAYU);
     bubble->addAction();
     for (eng::Node* c : paopao()->getChildren()) EXPECT_EQ(c->isVisible(), c->getTag() == 5) << c->getName();
+    openPicker();
+    EXPECT_EQ(picker()->getUINode()->getChildrenCount(), 16u);  // panel, 14 choices, close
+    EXPECT_FALSE(host().logged("missing picture: language/"));
+    EXPECT_FALSE(host().logged("missing layout"));
 }
 
 TEST_F(LanguageViewTest, TapOnTheBubbleOpensThePickerOnThePopUpLayer) {

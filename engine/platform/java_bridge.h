@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/jni_strings.h"  // jstringToUtf8 for the game's natives
 #include "engine/platform/jni_types.h"
 #include "engine/scene/engine.h"
 

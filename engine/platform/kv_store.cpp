@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "engine/base/log.h"
 
@@ -58,8 +59,9 @@ int hexDigit(char c) {
     return -1;
 }
 
-bool unescape(const std::string& in, std::string& out) {
+bool unescape(std::string_view in, std::string& out) {
     out.clear();
+    out.reserve(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
         char c = in[i];
         if (c == ' ' || c == '\n' || c == '\r' || c == '\t') return false;
@@ -89,21 +91,23 @@ bool unescape(const std::string& in, std::string& out) {
     return true;
 }
 
-bool parseInt(const std::string& s, int& v) {
-    if (s.empty()) return false;
+// `s` lies inside a NUL-terminated text and is followed by '\n', so strto* stop within it or at
+// its end; the whole field must be the number, with no blanks.
+bool parseInt(std::string_view s, int& v) {
+    if (s.empty() || !(s[0] == '-' || std::isdigit(static_cast<unsigned char>(s[0])))) return false;
     char* end = nullptr;
     errno = 0;
-    long long ll = std::strtoll(s.c_str(), &end, 10);
-    if (*end != '\0' || errno != 0 || ll < INT_MIN || ll > INT_MAX) return false;
+    long long ll = std::strtoll(s.data(), &end, 10);
+    if (end != s.data() + s.size() || errno != 0 || ll < INT_MIN || ll > INT_MAX) return false;
     v = static_cast<int>(ll);
     return true;
 }
 
-bool parseFloat(const std::string& s, float& v) {
+bool parseFloat(std::string_view s, float& v) {
     if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
     char* end = nullptr;
-    v = std::strtof(s.c_str(), &end);
-    return *end == '\0';
+    v = std::strtof(s.data(), &end);
+    return end == s.data() + s.size();
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -213,28 +217,28 @@ void KeyValueStore::setDataDir(const std::string& dir) {
 
 std::string KeyValueStore::serialize(const Entries& entries) {
     std::string out = kHeader;
+    out.reserve(entries.size() * 40 + 64);
     char num[64];
     for (const auto& [key, value] : entries) {
-        std::string valueText;
-        char type = 's';
-        if (const bool* b = std::get_if<bool>(&value)) {
-            type = 'b';
-            valueText = *b ? "1" : "0";
-        } else if (const int* i = std::get_if<int>(&value)) {
-            type = 'i';
-            valueText = std::to_string(*i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            type = 'f';
-            std::snprintf(num, sizeof num, "%.9g", static_cast<double>(*f));
-            valueText = num;
-        } else {
-            appendEscaped(valueText, std::get<std::string>(value));
-        }
+        char type = std::holds_alternative<bool>(value)  ? 'b'
+                    : std::holds_alternative<int>(value) ? 'i'
+                    : std::holds_alternative<float>(value) ? 'f'
+                                                           : 's';
         out += type;
         out += ' ';
         appendEscaped(out, key);
         out += ' ';
-        out += valueText;
+        if (const bool* b = std::get_if<bool>(&value)) {
+            out += *b ? '1' : '0';
+        } else if (const int* i = std::get_if<int>(&value)) {
+            int n = std::snprintf(num, sizeof num, "%d", *i);
+            out.append(num, static_cast<size_t>(n));
+        } else if (const float* f = std::get_if<float>(&value)) {
+            int n = std::snprintf(num, sizeof num, "%.9g", static_cast<double>(*f));
+            out.append(num, static_cast<size_t>(n));
+        } else {
+            appendEscaped(out, std::get<std::string>(value));
+        }
         out += '\n';
     }
     std::snprintf(num, sizeof num, "end %zu %016" PRIx64 "\n", entries.size(), fnv1a(out.data(), out.size()));
@@ -245,21 +249,23 @@ std::string KeyValueStore::serialize(const Entries& entries) {
 bool KeyValueStore::parse(const std::string& text, Entries& out, std::string& error) {
     out.clear();
     Entries entries;
-    size_t headerLen = std::strlen(kHeader);
+    const size_t headerLen = std::strlen(kHeader);
     if (text.compare(0, headerLen, kHeader) != 0) {
         error = "bad header";
         return false;
     }
+    const std::string_view all(text);
     size_t pos = headerLen;
     size_t lineNo = 1;
+    std::string key;
     for (;;) {
-        size_t eol = text.find('\n', pos);
+        size_t eol = all.find('\n', pos);
         ++lineNo;
-        if (eol == std::string::npos) {
+        if (eol == std::string_view::npos) {
             error = "truncated at line " + std::to_string(lineNo);
             return false;
         }
-        std::string line = text.substr(pos, eol - pos);
+        std::string_view line = all.substr(pos, eol - pos);
         if (line.compare(0, 4, "end ") == 0) {
             char expected[64];
             std::snprintf(expected, sizeof expected, "end %zu %016" PRIx64, entries.size(), fnv1a(text.data(), pos));
@@ -273,17 +279,16 @@ bool KeyValueStore::parse(const std::string& text, Entries& out, std::string& er
             }
             break;
         }
-        size_t s1 = line.find(' ');
-        size_t s2 = s1 == std::string::npos ? std::string::npos : line.find(' ', s1 + 1);
-        if (s1 != 1 || s2 == std::string::npos) {
+        size_t s2 = line.size() > 2 && line[1] == ' ' ? line.find(' ', 2) : std::string_view::npos;
+        if (s2 == std::string_view::npos) {
             error = "bad line " + std::to_string(lineNo);
             return false;
         }
-        std::string key, valueText = line.substr(s2 + 1);
-        if (!unescape(line.substr(s1 + 1, s2 - s1 - 1), key)) {
+        if (!unescape(line.substr(2, s2 - 2), key)) {
             error = "bad key on line " + std::to_string(lineNo);
             return false;
         }
+        std::string_view valueText = line.substr(s2 + 1);
         Entry value;
         bool ok = true;
         switch (line[0]) {
@@ -315,10 +320,14 @@ bool KeyValueStore::parse(const std::string& text, Entries& out, std::string& er
             error = "bad value on line " + std::to_string(lineNo);
             return false;
         }
-        if (!entries.emplace(std::move(key), std::move(value)).second) {
+        // Keys are written in order, so the end is the usual place; any order is accepted.
+        size_t before = entries.size();
+        entries.emplace_hint(entries.end(), std::move(key), std::move(value));
+        if (entries.size() == before) {
             error = "duplicate key on line " + std::to_string(lineNo);
             return false;
         }
+        key.clear();
         pos = eol + 1;
     }
     out = std::move(entries);

@@ -1,6 +1,7 @@
 #include "shell/button_layer.h"
 
 #include "shell/layer_singleton.h"
+#include "shell/screen_manager.h"
 
 namespace {
 ButtonLayer* g_buttonLayer = nullptr;
@@ -12,7 +13,10 @@ ButtonLayer* ButtonLayer::getInstance() {
 
 bool ButtonLayer::init() { return true; }
 
-void ButtonLayer::changeScene() {}
+void ButtonLayer::changeScene() {
+    const CURRENTSCENE scene = ScreenManager::getInstance()->currentScene;
+    setVisible(scene != SCENE_LOGO && scene != SCENE_HOME);
+}
 
 void ButtonLayer::setNextVisible(bool visible, bool sparkle) {}
 

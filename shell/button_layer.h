@@ -2,7 +2,8 @@
 //
 // In this build the layer is still empty: it holds no button yet, and the operations the other
 // parts of the game call on it are in place with no effect, except as noted:
-//   - changeScene(): adapts the buttons to the scene just built (nothing yet).
+//   - changeScene(): adapts the buttons to the scene just built: the layer is visible on every
+//     scene but the logo and the title.
 //   - setNextVisible(visible, sparkle): shows or hides the Next button (nothing yet).
 //   - setNextColor / getNextColor: the Next button's tint (white, or grey during a finale);
 //     remembered.

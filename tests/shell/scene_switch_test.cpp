@@ -82,8 +82,15 @@ TEST_F(SceneSwitchTest, OverlayTimeline) {
     EXPECT_TRUE(overlay()->getChildByName("loading"));
     EXPECT_EQ(overlay()->getChildByName("loading")->getOpacity(), 0);
 
-    // Until 0.3 s the old screen stays under the fading-in overlay.
-    frames(17);
+    // Until 0.3 s the old screen stays under the fading-in overlay. Guide hands put up
+    // meanwhile go with the clear step; other effects stay.
+    frames(6);
+    for (const char* name : {"click_head", "move_head", "sparkle"}) {
+        eng::Node* n = eng::Node::create();
+        n->setName(name);
+        EffectLayer::getInstance()->addChild(n);
+    }
+    frames(11);
     EXPECT_EQ(currentView(), oldView);
     EXPECT_NE(scene()->getActionByTag(ScreenManager::kTypewriterTag), nullptr);
     frames(1);  // 0.3 s: the clear step
@@ -95,6 +102,9 @@ TEST_F(SceneSwitchTest, OverlayTimeline) {
     EXPECT_EQ(scene()->getActionByTag(ScreenManager::kTypewriterTag), nullptr);
     EXPECT_TRUE(audio().loopsRunning().empty());
     EXPECT_EQ(eng::Engine::instance().purgeCount(), purges);
+    EXPECT_EQ(EffectLayer::getInstance()->getChildByName("click_head"), nullptr);
+    EXPECT_EQ(EffectLayer::getInstance()->getChildByName("move_head"), nullptr);
+    EXPECT_NE(EffectLayer::getInstance()->getChildByName("sparkle"), nullptr);
 
     frames(30);  // 0.8 s: the purge
     EXPECT_EQ(eng::Engine::instance().purgeCount(), purges + 1);
@@ -118,8 +128,8 @@ TEST_F(SceneSwitchTest, OverlaySwallowsTouchesUntilItIsGone) {
     enter(SCENE_MAP);
     screens()->changeScene(SCENE_JIUZHI, true);
     // A claiming view drawn below the overlay: on MainLayer (where the screens live).
-    ProbeView* below = BaseView::createView<ProbeView>();
-    MainLayer::getInstance()->addChild(below);
+    eng::RefPtr<ProbeView> below(BaseView::createView<ProbeView>());
+    MainLayer::getInstance()->addChild(below.get());
     host().tap({512, 340});
     EXPECT_EQ(below->began, 0);
     host().advance(1.5f);
@@ -260,6 +270,7 @@ TEST_F(SceneSwitchTest, PerSceneAdsMusicAndViews) {
         EXPECT_TRUE(r.isView(currentView()));
         EXPECT_EQ(MainLayer::getInstance()->getChildrenCount(), 1u);
         EXPECT_EQ(ButtonLayer::getInstance()->getNextColor(), eng::Color3B::white());
+        EXPECT_EQ(ButtonLayer::getInstance()->isVisible(), r.scene != SCENE_HOME);
         // The music restarts from its beginning, except on the first title visit.
         std::vector<eng::AudioCall::Kind> music;
         for (const eng::AudioCall& c : audio().calls())

@@ -1,0 +1,177 @@
+// playthrough --assets DIR --generated DIR --out DIR
+//
+// Plays the game's route headless, as a player would, in the engine's host with the asset pack
+// and the scripted Java side (the splash ad closes 1 s after it is asked for):
+//   first start: the consent view -> agree -> the logo -> the Java side reports the splash
+//   closed -> the title screen.
+// It prints one line per scene change ("scene N name"), per call to the Java side
+// ("java METHOD SIGNATURE [args]") and per finale, writes a PNG screenshot of each scene into
+// the out folder (NN_name.png) and ends with "route complete". The settings live in
+// OUT/data, emptied at the start so that every run is a first start.
+//
+// Exit status: 0 when the route reached its end; 1 with a line "route broken: REASON" when a
+// step did not come within its time; 2 on bad arguments.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/host/host.h"
+#include "engine/platform/scripted_java_side.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
+#include "services/yin_si_view.h"
+#include "shell/effect_layer.h"
+#include "shell/game_application.h"
+#include "shell/home_view.h"
+#include "shell/loading_view.h"
+#include "shell/logo_view.h"
+#include "shell/main_layer.h"
+#include "shell/screen_manager.h"
+#include "shell/scripted_java_answers.h"
+
+namespace {
+
+const char* sceneName(int scene) {
+    static const char* names[] = {"none",   "logo",     "title",   "map",      "trophy",  "treatment", "spa",
+                                  "shopping", "feeding", "hair",   "makeup",   "dressup", "saddle",    "show"};
+    return scene >= 0 && scene <= 13 ? names[scene] : "unknown";
+}
+
+class Route {
+public:
+    Route(eng::Host& host, std::string out) : host_(host), out_(std::move(out)) {}
+
+    // Runs frames until `done` holds (checked before each frame), reporting as it goes; false
+    // after `seconds` without it.
+    bool waitFor(const std::function<bool()>& done, float seconds) {
+        const int limit = static_cast<int>(seconds * 60.f + 0.5f);
+        for (int i = 0; i <= limit; ++i) {
+            report();
+            if (done()) return true;
+            host_.frame();
+        }
+        report();
+        return done();
+    }
+    void advance(float seconds) {
+        waitFor([] { return false; }, seconds);
+    }
+    void report() {
+        const auto& calls = eng::ScriptedJavaSide::get().calls();
+        for (; reported_ < calls.size(); ++reported_) {
+            const eng::JavaCall& c = calls[reported_];
+            std::string args;
+            for (const std::string& a : c.args) args += " \"" + a + "\"";
+            std::printf("java %s %s%s\n", c.method.c_str(), c.signature.c_str(), args.c_str());
+        }
+        const int scene = ScreenManager::getInstance()->currentScene;
+        if (scene != scene_) {
+            scene_ = scene;
+            std::printf("scene %d %s\n", scene, sceneName(scene));
+        }
+    }
+    bool shot(const std::string& name) {
+        char file[64];
+        std::snprintf(file, sizeof file, "%02d_%s.png", ++shots_, name.c_str());
+        const std::string path = out_ + "/" + file;
+        const bool ok = host_.screenshot(path) || eng::saveScreenshot(path);
+        std::printf("screenshot %s%s\n", file, ok ? "" : " (failed)");
+        return ok;
+    }
+    template <class View>
+    static bool showing() {
+        return dynamic_cast<View*>(MainLayer::getInstance()->getUINode()) != nullptr;
+    }
+    static bool overlayGone() {
+        for (eng::Node* n : EffectLayer::getInstance()->getChildren())
+            if (dynamic_cast<LoadingView*>(n)) return false;
+        return true;
+    }
+
+private:
+    eng::Host& host_;
+    std::string out_;
+    size_t reported_ = 0;
+    int scene_ = 0;
+    int shots_ = 0;
+};
+
+eng::Host* g_host = nullptr;
+
+int broken(const char* reason) {
+    if (g_host)
+        for (const eng::LogLine& l : g_host->logLines()) std::printf("log [%s] %s\n", l.tag.c_str(), l.text.c_str());
+    std::printf("route broken: %s\n", reason);
+    return 1;
+}
+
+int play(const std::string& assets, const std::string& generated, const std::string& out) {
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    std::filesystem::remove_all(out + "/data", ec);
+
+    eng::HostConfig config;
+    config.window = {1024, 680};
+    config.dataDir = out + "/data";
+    // Absolute roots: a file found under a relative root would be looked up again by its path.
+    config.assetRoots = {std::filesystem::absolute(assets).string(), std::filesystem::absolute(generated).string()};
+    ScriptedJavaAnswers answers;
+    answers.splashCloseDelay = 1.0;
+    eng::Host host(config, [answers] {
+        configureScriptedJavaSide(answers);
+        return createGameApplication();
+    });
+    g_host = &host;
+    if (!host.boot()) return broken("the application did not launch");
+    Route route(host, out);
+
+    // First start: the consent view, and no scene yet.
+    if (!route.waitFor(Route::showing<YinSiView>, 0.f)) return broken("no consent view on the first start");
+    std::printf("consent view shown\n");
+    route.advance(0.6f);
+    route.shot("consent");
+    if (!host.tapNode("agree")) return broken("no agree button");
+    std::printf("consent: agree\n");
+
+    // The logo, which asks for the splash ad; the Java side closes it.
+    if (!route.waitFor(Route::showing<LogoView>, 1.f)) return broken("the logo did not start");
+    route.advance(0.5f);
+    route.shot("logo");
+    if (!route.waitFor([] { return ScreenManager::getInstance()->currentScene == SCENE_HOME; }, 3.f))
+        return broken("the splash close did not lead to the title");
+
+    // The title, behind the loading overlay.
+    if (!route.waitFor([] { return Route::showing<HomeView>() && Route::overlayGone(); }, 4.f))
+        return broken("the title was not built");
+    route.shot("title");
+    route.advance(0.5f);
+    if (host.logged("missing picture") || host.logged("missing layout")) {
+        for (const eng::LogLine& l : host.logLines())
+            if (l.text.find("missing") != std::string::npos) std::printf("asset: %s\n", l.text.c_str());
+    }
+    std::printf("route complete\n");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string assets, generated, out;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--assets")) assets = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--generated")) generated = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
+        else {
+            std::fprintf(stderr, "playthrough: unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+    if (assets.empty() || generated.empty() || out.empty() || argc % 2 == 0) {
+        std::fprintf(stderr, "usage: playthrough --assets DIR --generated DIR --out DIR\n");
+        return 2;
+    }
+    return play(assets, generated, out);
+}

@@ -8,8 +8,15 @@
 
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/curl_transport.h"
 #include "engine/platform/files.h"
+#include "engine/platform/http_client.h"
 #include "engine/platform/kv_store.h"
+#include "engine/platform/random.h"
+#include "engine/platform/scripted_java_side.h"
+#include "engine/platform/scripted_transport.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 
@@ -75,6 +82,26 @@ void Host::wireServices() {
         files.setWritableDir(config_.dataDir);
         KeyValueStore::get().setDataDir(config_.dataDir);
     }
+    Random::get().seed(config_.seed);
+    Clock::get().setSeconds(static_cast<int64_t>(config_.clockSeconds));
+    Clock::get().setDayOfMonth(config_.dayOfMonth);
+    ScriptedJavaSide::get().install();
+    if (config_.realHttp) {
+        HttpClient::get().setTransport(std::make_unique<CurlTransport>());
+        scriptedHttp_ = nullptr;
+    } else {
+        scriptedHttp_ = &ScriptedTransport::install();
+    }
+    TouchDispatcher::get();
+    KeyDispatcher::get();
+    if (config_.scriptJava) config_.scriptJava(ScriptedJavaSide::get());
+}
+
+ScriptedJavaSide& Host::java() const { return ScriptedJavaSide::get(); }
+
+ScriptedTransport& Host::http() const {
+    if (!scriptedHttp_) scriptedHttp_ = &ScriptedTransport::install();
+    return *scriptedHttp_;
 }
 
 bool Host::boot() {
@@ -95,6 +122,7 @@ bool Host::restart() { return boot(); }
 void Host::shutdown() {
     if (!booted_) return;
     booted_ = false;
+    scriptedHttp_ = nullptr;
     Engine::instance().reset();
     app_.reset();
     Engine::instance().reset();
@@ -183,10 +211,7 @@ void Host::foreground() {
     if (app_) app_->enterForeground();
 }
 
-bool Host::screenshot(const std::string& pngPath) const {
-    (void)pngPath;
-    return false;
-}
+bool Host::screenshot(const std::string& pngPath) const { return saveScreenshot(pngPath); }
 
 bool Host::logged(const std::string& fragment) const {
     for (const LogLine& l : logs_)

@@ -22,6 +22,8 @@
 namespace eng {
 
 class Node;
+class ScriptedJavaSide;
+class ScriptedTransport;
 
 struct HostConfig {
     Size window{1024, 680};
@@ -32,6 +34,11 @@ struct HostConfig {
     double clockSeconds = 1.7e9;          // what the game reads as "now" for its start-up seed
     int dayOfMonth = 1;
     bool echoLog = false;                 // also print log lines to stderr
+    // HTTP: scripted replies (tests) or the real libcurl transport (a loopback server).
+    bool realHttp = false;
+    // Runs at every boot, after the services are wired and before the launch hook, so that the
+    // scripted Java side can be given its answers (banner height, language, ...).
+    std::function<void(ScriptedJavaSide&)> scriptJava;
 };
 
 using AppFactory = std::function<std::unique_ptr<Application>()>;
@@ -85,6 +92,9 @@ public:
     void clearLog() { logs_.clear(); }
 
     Application* app() const { return app_.get(); }
+    ScriptedJavaSide& java() const;
+    // The scripted HTTP transport; only when realHttp is off.
+    ScriptedTransport& http() const;
     const HostConfig& config() const { return config_; }
     HostConfig& config() { return config_; }
 
@@ -97,6 +107,7 @@ private:
     std::vector<LogLine> logs_;
     LogSink previousSink_;
     bool booted_ = false;
+    mutable ScriptedTransport* scriptedHttp_ = nullptr;
 };
 
 }  // namespace eng

@@ -9,7 +9,13 @@
 #include "engine/host/host.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/platform/http_client.h"
+#include "engine/platform/java_bridge.h"
 #include "engine/platform/kv_store.h"
+#include "engine/platform/random.h"
+#include "engine/platform/scripted_java_side.h"
+#include "engine/platform/scripted_transport.h"
+#include "engine/render/image.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 
@@ -71,6 +77,10 @@ protected:
         dir = mkdtemp(tmpl);
         HostConfig cfg;
         cfg.dataDir = dir + "/data";
+        cfg.seed = 42;
+        cfg.scriptJava = [](ScriptedJavaSide& java) {
+            java.define("getBannerHeight", "()Ljava/lang/String;", std::string("50"));
+        };
         host = std::make_unique<Host>(cfg, [this] { return std::make_unique<PadApp>(&counts); });
         ASSERT_TRUE(host->boot());
     }
@@ -135,6 +145,45 @@ TEST_F(HostTest, RestartKeepsTheDataFolder) {
     ASSERT_TRUE(host->restart());
     EXPECT_EQ(KeyValueStore::get().getInt("launches", 0), 2);
     EXPECT_EQ(Engine::instance().frameIndex(), 0u);
+}
+
+TEST_F(HostTest, ServicesAreWiredAtEveryBoot) {
+    for (int boot = 0; boot < 2; ++boot) {
+        JavaMethod m = JavaBridge::get().findStaticMethod("org/example/PlatformHelper", "getBannerHeight",
+                                                        "()Ljava/lang/String;");
+        ASSERT_FALSE(m.missing());
+        EXPECT_EQ(JavaBridge::get().callString(m), "50");
+        EXPECT_EQ(host->java().callCount("getBannerHeight"), 1u);
+        EXPECT_TRUE(JavaBridge::get()
+                        .findStaticMethod("org/example/PlatformHelper", "showExit", "()V")
+                        .missing());
+
+        const int first = Random::get().next();
+        ASSERT_TRUE(host->restart());
+        EXPECT_EQ(Random::get().next(), first);  // the same seed at every boot
+        EXPECT_EQ(host->java().callCount("getBannerHeight"), 0u);
+        ASSERT_TRUE(host->restart());
+    }
+
+    bool replied = false;
+    auto* req = make<HttpRequest>();
+    req->setUrl("http://127.0.0.1:9/x");
+    req->setTag("tag");
+    req->setCallback([&](HttpClient*, HttpResponse* r) { replied = r->succeeded(); });
+    HttpClient::get().send(req);
+    ASSERT_EQ(host->http().requests().size(), 1u);
+    host->http().reply(0, 200, "ok");
+    host->frame();
+    EXPECT_TRUE(replied);
+}
+
+TEST_F(HostTest, ScreenshotWritesTheWholeWindowAsPng) {
+    const std::string path = dir + "/shot.png";
+    ASSERT_TRUE(host->screenshot(path));
+    RefPtr<Image> img = Image::create();
+    ASSERT_TRUE(img->initWithImageFile(path));
+    EXPECT_EQ(img->width(), 1024);
+    EXPECT_EQ(img->height(), 680);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -29,9 +31,10 @@ class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Engine::instance().reset();
-        dir = std::filesystem::path(::testing::TempDir()) /
-              (std::string("settings_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        // A folder of its own: the same test may run at the same time in another build.
+        char pattern[] = "/tmp/settings_test_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
         eng::HostConfig config;
         config.dataDir = dir.string();
         config.assetRoots = {HC_ASSET_DIR, HC_GEN_ASSET_DIR};

@@ -47,10 +47,10 @@ void BaseView::bindTouchHandlers(eng::TouchListener* listener) {
 
 void BaseView::onEnter() {
     eng::TouchDispatcher& dispatcher = eng::TouchDispatcher::get();
-    if (listener_ && listener_->isRegistered()) dispatcher.removeListener(listener_);
+    if (listener_ && listener_->isRegistered()) dispatcher.removeListener(listener_.get());
     listener_ = eng::TouchListener::create();
-    bindTouchHandlers(listener_);
-    dispatcher.addListener(listener_, this);
+    bindTouchHandlers(listener_.get());
+    dispatcher.addListener(listener_.get(), this);
     eng::Node::onEnter();
 }
 

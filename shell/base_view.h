@@ -97,7 +97,7 @@ public:
     // Disables (true) or enables (false) this view's BaseView touch listener; nothing when there
     // is none (before entering, and on an SUIView).
     void clearEvent(bool off);
-    eng::TouchListener* getTouchListener() const { return listener_; }
+    eng::TouchListener* getTouchListener() const { return listener_.get(); }
 
     // ---- hit tests (see above)
     // The node's bounding box (parent space) holds the point.
@@ -138,7 +138,9 @@ protected:
     void bindTouchHandlers(eng::TouchListener* listener);
 
 private:
-    eng::TouchListener* listener_ = nullptr;  // owned by the dispatcher
+    // Registered with the dispatcher; the view keeps its own reference so that the pointer stays
+    // valid after the dispatcher dropped the listener (clean-up).
+    eng::RefPtr<eng::TouchListener> listener_;
     eng::Node* clickNode_ = nullptr;
     eng::Node* uiNode_ = nullptr;
     eng::Node* uiBgNode_ = nullptr;

@@ -9,14 +9,14 @@
 
 void LoadingView::onEnter() {
     eng::TouchDispatcher& dispatcher = eng::TouchDispatcher::get();
-    if (listener_ && listener_->isRegistered()) dispatcher.removeListener(listener_);
+    if (listener_ && listener_->isRegistered()) dispatcher.removeListener(listener_.get());
     listener_ = eng::TouchListener::create();
     listener_->setSwallowTouches(true);
     listener_->onBegan = [this](eng::Touch& t) { return onTouchBegan(&t); };
     listener_->onMoved = [this](eng::Touch& t) { onTouchMoved(&t); };
     listener_->onEnded = [this](eng::Touch& t) { onTouchEnded(&t); };
     listener_->onCancelled = [this](eng::Touch& t) { onTouchCancelled(&t); };
-    dispatcher.addListener(listener_, this);
+    dispatcher.addListener(listener_.get(), this);
     eng::GridNode::onEnter();
 
     const eng::Size win = eng::Engine::instance().windowSize();

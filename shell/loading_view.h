@@ -30,5 +30,5 @@ public:
     void onClear();
 
 private:
-    eng::TouchListener* listener_ = nullptr;  // owned by the dispatcher
+    eng::RefPtr<eng::TouchListener> listener_;  // registered with the dispatcher
 };

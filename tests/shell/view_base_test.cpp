@@ -335,6 +335,24 @@ TEST_F(PopupTest, ViewsThatClaimNothingLetTouchesThrough) {
     EXPECT_EQ(below->began, 2);
 }
 
+TEST_F(PopupTest, AViewRemovedAndAddedAgainTakesTouchesWithOneListener) {
+    eng::RefPtr<ProbeView> view(BaseView::createView<ProbeView>());
+    MainLayer::getInstance()->addChild(view.get());
+    view->removeFromParent(true);  // clean-up drops its listener
+    frames(1);
+    view->clearEvent(true);  // safe on the dropped listener
+    MainLayer::getInstance()->addChild(view.get());
+    ProbeView* below = BaseView::createView<ProbeView>();
+    below->claims = false;
+    MainLayer::getInstance()->addChild(below, -1);
+    tapScreen();
+    EXPECT_EQ(view->began, 1);
+    view->claims = false;
+    tapScreen();
+    EXPECT_EQ(view->began, 2);  // asked once per touch
+    EXPECT_EQ(below->began, 1);
+}
+
 TEST_F(PopupTest, SUIViewIsAskedBeforeViewsDrawnAboveIt) {
     class ProbePopup : public SUIView {
     public:

@@ -4,7 +4,14 @@
 #include "shell/sdk_natives.h"
 
 void configureScriptedJavaSide(const ScriptedJavaAnswers& answers) {
-    eng::ScriptedJavaSide& side = eng::ScriptedJavaSide::get();
+    configureScriptedJavaSide(eng::ScriptedJavaSide::get(), answers);
+}
+
+std::function<void(eng::ScriptedJavaSide&)> scriptedJavaHook(const ScriptedJavaAnswers& answers) {
+    return [answers](eng::ScriptedJavaSide& side) { configureScriptedJavaSide(side, answers); };
+}
+
+void configureScriptedJavaSide(eng::ScriptedJavaSide& side, const ScriptedJavaAnswers& answers) {
     for (const char* method : {"showBanner", "hideBanner", "showInterstitial", "showRewardVideo", "showSplash",
                                "onAllInit", "showAuthority", "onExit", "onCommon", "showCommon", "showExit", "onMore"})
         side.define(method, "()V");

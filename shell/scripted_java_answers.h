@@ -16,12 +16,19 @@
 //   - installs the side as the JavaBridge's env and registers the game's natives
 //     (registerJavaNatives), so it works before or after the application's launch.
 // The scripted side belongs to one engine run: configure it again after every boot or restart,
-// before the launch when the launch's own calls (banner height, language) are to be answered,
-// e.g. from the host's application factory.
+// before the launch when the launch's own calls (banner height, language) are to be answered:
+// from the host's scriptJava hook, which runs at every boot,
+//   config.scriptJava = scriptedJavaHook(answers);
+// or from the host's application factory.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+
+namespace eng {
+class ScriptedJavaSide;
+}
 
 struct ScriptedJavaAnswers {
     std::optional<std::string> bannerHeight = std::string("50");
@@ -30,4 +37,8 @@ struct ScriptedJavaAnswers {
     std::optional<double> bannerLoadDelay;
 };
 
+// On the current engine run's ScriptedJavaSide::get().
 void configureScriptedJavaSide(const ScriptedJavaAnswers& answers = ScriptedJavaAnswers());
+void configureScriptedJavaSide(eng::ScriptedJavaSide& side, const ScriptedJavaAnswers& answers);
+// A host scriptJava hook that configures each boot's side with a copy of `answers`.
+std::function<void(eng::ScriptedJavaSide&)> scriptedJavaHook(const ScriptedJavaAnswers& answers);

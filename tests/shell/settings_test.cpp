@@ -22,6 +22,7 @@
 #include "shell/local_manager.h"
 #include "shell/map_manager.h"
 #include "shell/scripted_java_answers.h"
+#include "shell/sdk_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/trophy_manager.h"
 
@@ -38,10 +39,8 @@ protected:
         eng::HostConfig config;
         config.dataDir = dir.string();
         config.assetRoots = {HC_ASSET_DIR, HC_GEN_ASSET_DIR};
-        host = std::make_unique<eng::Host>(config, [this] {
-            configureScriptedJavaSide(answers);
-            return createGameApplication();
-        });
+        config.scriptJava = [this](eng::ScriptedJavaSide& side) { configureScriptedJavaSide(side, answers); };
+        host = std::make_unique<eng::Host>(config, [] { return createGameApplication(); });
     }
     void TearDown() override {
         host.reset();
@@ -162,6 +161,19 @@ TEST_F(SettingsTest, RecordsAreWrittenUnderTheirKeysAndReadBack) {
     EXPECT_FALSE(CollectionManager::getInstance()->getCollect(1).open);
     EXPECT_EQ(DailyManager::getInstance()->getDailyTime(), 17);
     EXPECT_TRUE(DailyManager::getInstance()->getDailyList()[0].open);
+}
+
+TEST_F(SettingsTest, TheScriptedAnswersHookServesEveryBoot) {
+    ScriptedJavaAnswers fixed;
+    fixed.bannerHeight = "7";
+    fixed.language = "12";
+    host->config().scriptJava = scriptedJavaHook(fixed);
+    ASSERT_TRUE(host->boot());
+    EXPECT_EQ(LanguageManager::getInstance()->getCurrentLanguage(), LANGUAGE_TAIYU);
+    store().setInt("language", 0);  // back to following the device
+    ASSERT_TRUE(host->restart());
+    EXPECT_EQ(eng::ScriptedJavaSide::get().callCount("getLanguage"), 1u);
+    EXPECT_EQ(SDKManager::getInstance()->getBannerHeight(), 22);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ bash scripts/setup.sh
 jobs="$(nproc)"
 run_suite() {  # build-dir, extra cmake flags...
   local dir="$1"; shift
+  mkdir -p "$dir"
   cmake -S . -B "$dir" -G Ninja -DHC_WERROR=ON "$@" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300

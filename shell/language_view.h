@@ -6,8 +6,9 @@
 // A touch that began on "close" closes the picker when it ends (no sound). A touch that began on
 // a "language" choice plays "doudou.mp3" when it ends (wherever it ends), makes that language
 // current, loads its texts and saves it (for 0: asks the device's language), rebuilds the title
-// screen behind the loading overlay (ScreenManager::changeScene(SCENE_HOME, true)) and tells the
-// top buttons' more-games button. The picker stays until the scene switcher empties UiLayer.
+// screen behind the loading overlay (ScreenManager::changeScene(SCENE_HOME, true)). The picker
+// stays until the scene switcher empties UiLayer. (The top buttons' more-games button, which is
+// to hear of the change through its empty changeLanguage(), is not built yet.)
 #pragma once
 
 #include "shell/sui_view.h"

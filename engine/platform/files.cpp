@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/base/log.h"
 
@@ -60,7 +61,17 @@ Files& Files::get() { return Engine::instance().service<Files>(); }
 
 void Files::addAssetRoot(const std::string& dir) {
     if (dir.empty()) return;
-    roots_.push_back(withSlash(dir));
+    // Roots are kept absolute: full paths handed out are looked up again as they are.
+    std::string root = dir;
+    if (root[0] != '/') {
+        if (char* real = ::realpath(dir.c_str(), nullptr)) {
+            root = real;
+            std::free(real);
+        } else {
+            log("files: asset root \"%s\" does not exist", dir.c_str());
+        }
+    }
+    roots_.push_back(withSlash(root));
 }
 
 void Files::clearAssetRoots() { roots_.clear(); }

@@ -110,3 +110,25 @@ TEST_F(FilesTest, WritableDirEndsWithSlashAndResets) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(FilesRelativeRoot, FullPathsFromARelativeRootAreAbsoluteAndFoundAgain) {
+    Engine::instance().reset();
+    TempDir dir;
+    writeFile(dir.path() + "/root/x.txt", "x");
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    Files::get().addAssetRoot("root");
+    const std::string full = Files::get().fullPath("x.txt");
+    ASSERT_EQ(::chdir(cwd), 0);
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(full[0], '/');
+    EXPECT_EQ(Files::get().fullPath(full), full);
+    Engine::instance().reset();
+}
+
+}  // namespace
+}  // namespace eng

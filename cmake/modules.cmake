@@ -23,6 +23,9 @@ function(hc_test name dir)
     return()
   endif()
   add_executable(${name} ${srcs})
+  if(NOT name STREQUAL "engine_base_tests")
+    target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/support/engine_teardown.cpp")
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE HC_ASSET_DIR="${HC_ASSET_DIR}"
                                              HC_GEN_ASSET_DIR="${HC_GEN_ASSET_DIR}"

@@ -19,6 +19,13 @@ struct Pose {
 class NodeTransform : public ::testing::TestWithParam<Pose> {
 protected:
     void SetUp() override { Engine::instance().reset(); }
+    void TearDown() override { Engine::instance().reset(); }
+};
+
+class NodeTransformRules : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::instance().reset(); }
+    void TearDown() override { Engine::instance().reset(); }
 };
 
 TEST_P(NodeTransform, BoundingBox) {
@@ -49,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Pose{"flipped by scale", {0, 0}, {0, 0}, {10, 20}, -1, 1, 0, 0, {-10, 0, 10, 20}},
                       Pose{"zero scale", {5, 5}, {0.5f, 0.5f}, {10, 10}, 0, 0, 0, 0, {5, 5, 0, 0}}));
 
-TEST(NodeTransformRules, RotationIsClockwiseAndSkewsTurnTheirAxes) {
-    Engine::instance().reset();
+TEST_F(NodeTransformRules, RotationIsClockwiseAndSkewsTurnTheirAxes) {
     RefPtr<Node> n = Node::create();
     n->setRotation(90);
     Vec2 x = n->nodeToParentTransform().applyVector({1, 0});
@@ -69,8 +75,7 @@ TEST(NodeTransformRules, RotationIsClockwiseAndSkewsTurnTheirAxes) {
     EXPECT_FLOAT_EQ(n->getRotation(), 0);  // getRotation answers the x skew
 }
 
-TEST(NodeTransformRules, WorldConversionsGoThroughEveryAncestor) {
-    Engine::instance().reset();
+TEST_F(NodeTransformRules, WorldConversionsGoThroughEveryAncestor) {
     RefPtr<Node> root = Node::create();
     Node* mid = Node::create();
     Node* leaf = Node::create();
@@ -91,8 +96,7 @@ TEST(NodeTransformRules, WorldConversionsGoThroughEveryAncestor) {
     EXPECT_NEAR(back.y, 0, 1e-4);
 }
 
-TEST(NodeTransformRules, ZeroScaleMapsTouchesFarAwayAndHitsNothing) {
-    Engine::instance().reset();
+TEST_F(NodeTransformRules, ZeroScaleMapsTouchesFarAwayAndHitsNothing) {
     RefPtr<Node> n = Node::create();
     n->setContentSize({10, 10});
     n->setScale(0);
@@ -103,7 +107,7 @@ TEST(NodeTransformRules, ZeroScaleMapsTouchesFarAwayAndHitsNothing) {
     EXPECT_EQ(static_cast<int>(p.x), -10000000);
 }
 
-TEST(NodeTransformRules, RectContainsIsInclusiveOnEveryEdge) {
+TEST_F(NodeTransformRules, RectContainsIsInclusiveOnEveryEdge) {
     Rect r(0, 0, 10, 10);
     EXPECT_TRUE(r.containsPoint({0, 0}));
     EXPECT_TRUE(r.containsPoint({10, 10}));

@@ -1,6 +1,9 @@
 // Transforms, conversions and bounding boxes of nodes.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 
@@ -54,7 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Pose{"rotated 45 about centre", {0, 0}, {0.5f, 0.5f}, {10, 10}, 1, 1, 45, 45,
                            {-7.0710678f, -7.0710678f, 14.142136f, 14.142136f}},
                       Pose{"flipped by scale", {0, 0}, {0, 0}, {10, 20}, -1, 1, 0, 0, {-10, 0, 10, 20}},
-                      Pose{"zero scale", {5, 5}, {0.5f, 0.5f}, {10, 10}, 0, 0, 0, 0, {5, 5, 0, 0}}));
+                      Pose{"zero scale", {5, 5}, {0.5f, 0.5f}, {10, 10}, 0, 0, 0, 0, {5, 5, 0, 0}}),
+    [](const ::testing::TestParamInfo<Pose>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 TEST_F(NodeTransformRules, RotationIsClockwiseAndSkewsTurnTheirAxes) {
     RefPtr<Node> n = Node::create();

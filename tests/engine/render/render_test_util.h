@@ -18,52 +18,11 @@
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace eng {
 namespace test {
-
-class TempFolder {
-public:
-    TempFolder() {
-        char tmpl[] = "/tmp/hc_render_XXXXXX";
-        const char* p = ::mkdtemp(tmpl);
-        path_ = p ? p : "";
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-// Collects log lines while alive (and keeps them off stderr).
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = setLogSink([this](const LogLine& l) { lines.push_back(l); });
-    }
-    ~LogCapture() { setLogSink(std::move(previous_)); }
-    bool contains(const std::string& text) const {
-        for (const LogLine& l : lines)
-            if (l.text.find(text) != std::string::npos) return true;
-        return false;
-    }
-    size_t count(const std::string& exact) const {
-        size_t n = 0;
-        for (const LogLine& l : lines) n += l.text == exact;
-        return n;
-    }
-    std::vector<LogLine> lines;
-
-private:
-    LogSink previous_;
-};
 
 // Engine reset around every test.
 class EngineTest : public ::testing::Test {

@@ -1,0 +1,204 @@
+#include "games/care/care_tool_bar_view.h"
+
+#include <sstream>
+
+#include "engine/action/actions.h"
+#include "engine/render/sprite.h"
+#include "games/care/care_scene_view.h"
+#include "shell/sound_manager.h"
+
+namespace {
+
+eng::Node* findPath(eng::Node* from, const std::string& path) {
+    eng::Node* node = from;
+    std::stringstream parts(path);
+    std::string part;
+    while (node && std::getline(parts, part, '/'))
+        if (!part.empty()) node = node->getChildByName(part);
+    return node;
+}
+
+eng::Action* easeOut4(eng::Action* a) {
+    return eng::EaseOut::create(a, 4.f);
+}
+
+}  // namespace
+
+CareSceneView* CareToolBarView::getSceneView() const {
+    return dynamic_cast<CareSceneView*>(getParent());
+}
+
+BaseView* CareToolBarView::getSceneBase() const {
+    return dynamic_cast<BaseView*>(getParent());
+}
+
+eng::Node* CareToolBarView::findScene(const std::string& path) const {
+    CareSceneView* scene = getSceneView();
+    return scene ? scene->findUI(path) : nullptr;
+}
+
+eng::Node* CareToolBarView::findBar(const std::string& path) const {
+    return getUINode() ? findPath(getUINode(), path) : nullptr;
+}
+
+std::vector<eng::Node*> CareToolBarView::getTools() const {
+    std::vector<eng::Node*> tools;
+    if (eng::Node* strip = findBar("tool"))
+        for (eng::Node* page : strip->getChildren())
+            for (eng::Node* tool : page->getChildren())
+                if (tool->getName() != kShadowName) tools.push_back(tool);
+    return tools;
+}
+
+eng::Node* CareToolBarView::getTool(const std::string& name) const {
+    for (eng::Node* tool : getTools())
+        if (tool->getName() == name) return tool;
+    return nullptr;
+}
+
+bool CareToolBarView::onTouchBegan(eng::Touch* touch) {
+    if (!touchEnabled || busy) return false;
+    setClickNode(nullptr);
+    const eng::Vec2 at = touch->getLocation();
+    for (eng::Node* tool : getTools()) {
+        if (!BaseView::getIsClickNode(tool, at)) continue;
+        if (isToolAllowed(tool->getTag())) {
+            setClickNode(tool);
+        } else {
+            return false;
+        }
+    }
+    if (!getClickNode()) return false;
+    return onToolPicked(touch, getClickNode());
+}
+
+bool CareToolBarView::copyVisible() const {
+    return getDropingView() && getDropingView()->isVisible();
+}
+
+void CareToolBarView::onTouchMoved(eng::Touch* touch) {
+    if (!moveEnabled || !getDropNode() || !copyVisible()) return;
+    onToolMoved(touch);
+    onDropMove(touch);
+}
+
+void CareToolBarView::onTouchEnded(eng::Touch* touch) {
+    if (!getDropNode()) return;
+    canShow = true;
+    if (!busy) showUI();
+    onToolReleased(touch);
+    onDropEnd(touch);
+}
+
+void CareToolBarView::startDrag(eng::Touch* touch, eng::Node* tool, const std::string& picture, bool keepVisible,
+                                float scale) {
+    setDropNode(tool);
+    onDropBegin(touch, picture, keepVisible, 0.f, scale, false);
+}
+
+eng::Vec2 CareToolBarView::getTipPoint(eng::Touch* touch, float kx, float ky) const {
+    const eng::Vec2 at = touch->getLocation();
+    eng::Sprite* copy = getDropingView();
+    if (!copy) return at;
+    const eng::Size size = copy->getContentSize();
+    return {at.x + kx * size.width * copy->getScaleX(), at.y + ky * size.height * copy->getScaleY()};
+}
+
+void CareToolBarView::showUI() {
+    if (!canShow) return;
+    setVisible(true);
+    const float delay = slides_.showDelay;
+    if (eng::Node* strip = findBar("tool")) {
+        strip->stopAllActions();
+        SoundManager::getInstance()->playAddTool();
+        const float x = strip->getPositionX();
+        strip->setPosition(x, kToolDownY);
+        strip->runAction(eng::Sequence::create(eng::Delay::create(delay),
+                                               easeOut4(eng::MoveTo::create(0.3f, {x, 0.f}))));
+    }
+    if (eng::Node* bg = findBar("bg")) {
+        bg->stopAllActions();
+        bg->setPosition(slides_.showBgFrom);
+        bg->runAction(eng::Sequence::create(eng::Delay::create(delay),
+                                            easeOut4(eng::MoveTo::create(slides_.showBgTime, slides_.showBgTo))));
+    }
+    if (slides_.checkMarks)
+        runAction(eng::Sequence::create(eng::Delay::create(0.51f), eng::Call::create([this] { checkMarks(); })));
+}
+
+void CareToolBarView::HideUI() {
+    canShow = false;
+    busy = false;
+    if (eng::Node* strip = findBar("tool")) {
+        strip->stopAllActions();
+        SoundManager::getInstance()->playAddTool();
+        const float x = strip->getPositionX();
+        strip->runAction(eng::Sequence::create(easeOut4(eng::MoveTo::create(0.3f, {x, kToolDownY})),
+                                               eng::Call::create([this] { setVisible(false); })));
+    }
+    if (eng::Node* bg = findBar("bg")) {
+        bg->stopAllActions();
+        bg->runAction(easeOut4(eng::MoveTo::create(0.3f, slides_.hideBgTo)));
+    }
+}
+
+void CareToolBarView::setUIVisible(bool show) {
+    if (show == isVisible()) return;
+    eng::Node* strip = findBar("tool");
+    eng::Node* bg = findBar("bg");
+    if (strip) strip->stopAllActions();
+    clearEvent(true);
+    SoundManager::getInstance()->playAddTool();
+    if (show) {
+        setVisible(true);
+        if (strip) {
+            const float x = strip->getPositionX();
+            strip->setPosition(x, kToolDownY);
+            strip->runAction(eng::Sequence::create(easeOut4(eng::MoveTo::create(0.5f, {x, 0.f})),
+                                                   eng::Call::create([this] { clearEvent(false); })));
+        } else {
+            clearEvent(false);
+        }
+        if (bg) {
+            bg->stopAllActions();
+            bg->setPosition(slides_.visibleBgFrom);
+            bg->runAction(easeOut4(eng::MoveTo::create(0.3f, slides_.showBgTo)));
+        }
+    } else {
+        if (strip) {
+            const float x = strip->getPositionX();
+            strip->runAction(eng::Sequence::create(easeOut4(eng::MoveTo::create(0.5f, {x, kToolDownY})),
+                                                   eng::Call::create([this] { setVisible(false); })));
+        } else {
+            setVisible(false);
+        }
+        if (bg) {
+            bg->stopAllActions();
+            bg->runAction(easeOut4(eng::MoveTo::create(0.3f, slides_.invisibleBgTo)));
+        }
+    }
+}
+
+void CareToolBarView::pageTo(int page) {
+    if (eng::Node* strip = findBar("tool"))
+        strip->runAction(eng::MoveTo::create(1.f, {(page - 1) * -kPageWidth, 0.f}));
+    touchEnabled = false;
+    runAction(eng::Sequence::create(eng::Delay::create(1.f), eng::Call::create([this] { touchEnabled = true; })));
+}
+
+void CareToolBarView::checkMarks() {
+    eng::Node* posY = findBar("pos_y");
+    for (eng::Node* tool : getTools()) {
+        bool wanted = tool->getTag() + 1 == step;
+        for (const auto& pair : slides_.extraMarkPairs)
+            if (pair.first == step && pair.second == tool->getTag()) wanted = true;
+        if (!wanted || tool->getChildByName(kMarkName)) continue;
+        eng::Sprite* mark = eng::Sprite::create(kMarkPicture);
+        mark->setName(kMarkName);
+        mark->setAnchorPoint({0.5f, 0.f});
+        float y = 0.f;
+        if (posY && posY->getParent()) y = tool->toNode(posY->getParent()->toWorld(posY->getPosition())).y;
+        mark->setPosition(tool->getContentSize().width / 2.f, y);
+        tool->addChild(mark);
+    }
+}

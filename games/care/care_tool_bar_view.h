@@ -1,0 +1,149 @@
+// CareToolBarView: the step tool bar shared by the care scenes (treatment QXGAMEJiuZhiToolView,
+// spa). A child of its CareSceneView; it lives exactly as long as the scene view.
+//
+// Layout (the bar's UI node): "tool", the strip, whose children are pages 1024 design units apart;
+// a page's children are the tools (name = the tool's identifier, tag = the step at which it is
+// used) and their shadows "yingzi" (never hit-tested); "bg", the bar's panel; "pos_y", a marker
+// whose height gives the height of the check marks.
+//
+// State (public: the scene writes it directly):
+//   touchEnabled  false  picks are accepted only while set (the first dialogue's close sets it;
+//                        pageTo clears it for 1 s)
+//   moveEnabled   true   moves are processed only while set
+//   step          0      the current step; only an allowed tool (isToolAllowed) can be picked
+//   canShow       true   showUI does nothing while clear; HideUI clears it, every release sets it
+//   busy          false  a step runs by itself (a pop-up is open, a last animation plays): picks
+//                        are refused and the release does not bring the bar back; HideUI clears it
+//
+// Pick (onTouchBegan): refused unless touchEnabled and not busy. The click node is cleared; for
+// every page of "tool" and every child of the page in order (skipping "yingzi"): a tool under the
+// touch (BaseView::getIsClickNode) that isToolAllowed(tag) becomes the click node and the scan
+// goes on; one that is not allowed is shaken (EffectManager::shakeNode) and the touch refused at
+// once. Without a click node the touch is refused; otherwise onToolPicked(touch, tool) decides
+// (false refuses: a name no row knows).
+// Move (onTouchMoved): nothing unless moveEnabled, a drop node and a visible dragged copy; then
+// onToolMoved(touch) (the step's hit tests with getTipPoint) and DropView::onDropMove(touch).
+// Release (onTouchEnded, with a drop node): canShow := true; showUI() unless busy;
+// onToolReleased(touch); DropView::onDropEnd(touch).
+// A drag begins with startDrag(touch, tool, picture, keepVisible, scale): the tool becomes the
+// drop node, DropView::onDropBegin(touch, picture, keepVisible, rotation 0, scale, no trail).
+// The tip: getTipPoint(touch, kx, ky) = touch location + (kx x copy width x copy scale x,
+// ky x copy height x copy scale y), content sizes unscaled; (-0.3, 0.3) unless the tool has its own.
+//
+// Slides (values from CareBarSlides; "x" is the current x of "tool", which pageTo sets):
+//   showUI():   nothing unless canShow. Shows the bar; "tool": actions stopped,
+//               SoundManager::playAddTool(), put at (x, -200), after showDelay moved to (x, 0) in
+//               0.3 s (ease-out rate 4); "bg": actions stopped, put at showBgFrom, after showDelay
+//               moved to showBgTo in showBgTime (ease-out rate 4). With checkMarks the check-mark
+//               pass runs 0.51 s later (an action on the bar).
+//   HideUI():   canShow and busy := false; "tool": actions stopped, playAddTool(), to (x, -200) in
+//               0.3 s (ease-out 4), then the bar hides; "bg": actions stopped, to hideBgTo in
+//               0.3 s (ease-out 4).
+//   setUIVisible(show): only when `show` differs from the bar's visibility: "tool" actions
+//               stopped; clearEvent(true) (the bar's listener off); playAddTool(). Showing: the
+//               bar shows; "tool" from (x, -200) to (x, 0) in 0.5 s (ease-out 4), then
+//               clearEvent(false); "bg" stopped, put at visibleBgFrom, to showBgTo in 0.3 s.
+//               Hiding: "tool" to (x, -200) in 0.5 s, then the bar hides (listener stays off);
+//               "bg" to invisibleBgTo in 0.3 s (ease-out 4).
+//   pageTo(n):  "tool" moves to ((n - 1) x -1024, 0) in 1 s (no ease); touchEnabled := false and
+//               set again by an action on the bar 1 s later.
+// Check-mark pass: for every tool of every page (not "yingzi"): when tag + 1 == step, or
+// (step, tag) is one of extraMarkPairs, and the tool has no child "duigou": the sprite
+// "duigou.png" named "duigou" is added to the tool, anchor (0.5, 0), x = half the tool's width,
+// y = the height of "pos_y" (its position carried to world space and into the tool's space);
+// EffectManager::playToFlatToInit(mark, 1, 1); ParManager::addWanChengXiaoParticle(tool, false).
+// A mark is never removed.
+//
+// Pop-ups: openPopup<T>() sets busy and opens T on the scene view (CarePopupView::open: usual view
+// creation, addSUINode(popup, 3)); the pop-up later reports "<class name>_over" to the scene
+// view's callback, which clears busy, sets the next step and calls showUI().
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "games/care/care_popup_view.h"
+#include "toolkit/drop_view.h"
+
+class CareSceneView;
+
+struct CareBarSlides {
+    float showDelay = 0.2f;                  // before "tool" and "bg" move in (showUI)
+    eng::Vec2 showBgFrom{512.f, -179.f};     // showUI puts "bg" here
+    eng::Vec2 showBgTo{512.f, 21.f};         // where "bg" rests while the bar is up
+    float showBgTime = 0.2f;
+    eng::Vec2 hideBgTo{512.f, -179.f};       // HideUI
+    eng::Vec2 visibleBgFrom{512.f, -179.f};  // setUIVisible(true) puts "bg" here
+    eng::Vec2 invisibleBgTo{512.f, -179.f};  // setUIVisible(false)
+    bool checkMarks = true;
+    std::vector<std::pair<int, int>> extraMarkPairs;  // (step, tag) pairs that also mark a tool
+};
+
+class CareToolBarView : public DropView {
+public:
+    static constexpr float kPageWidth = 1024.f;
+    static constexpr float kToolDownY = -200.f;
+    static constexpr const char* kShadowName = "yingzi";
+    static constexpr const char* kMarkName = "duigou";
+    static constexpr const char* kMarkPicture = "duigou.png";
+
+    // ---- state (see above)
+    bool touchEnabled = false;
+    bool moveEnabled = true;
+    int step = 0;
+    bool canShow = true;
+    bool busy = false;
+
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchMoved(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+
+    void showUI();
+    void HideUI();
+    void setUIVisible(bool show);
+    void pageTo(int page);
+
+    // The scene view (the bar's parent), or null.
+    CareSceneView* getSceneView() const;
+    // A node at a "/"-separated name path below the scene's UI node, or null.
+    eng::Node* findScene(const std::string& path) const;
+    // A node at a path below the bar's own UI node, or null.
+    eng::Node* findBar(const std::string& path) const;
+    // The tools of every page in order (shadows left out).
+    std::vector<eng::Node*> getTools() const;
+    // The tool named `name` on any page, or null.
+    eng::Node* getTool(const std::string& name) const;
+
+protected:
+    explicit CareToolBarView(CareBarSlides slides = {}) : slides_(std::move(slides)) {}
+
+    // The pick rule: may the tool with this tag be picked now? Default: tag == step.
+    virtual bool isToolAllowed(int tag) const { return tag == step; }
+    // The tool's pick row: start its drag and its start actions; false refuses the touch.
+    virtual bool onToolPicked(eng::Touch* touch, eng::Node* tool) { return false; }
+    // The step's work for one processed move (before the copy follows the finger).
+    virtual void onToolMoved(eng::Touch* touch) {}
+    // The tool's release actions (before the fly-back).
+    virtual void onToolReleased(eng::Touch* touch) {}
+
+    void startDrag(eng::Touch* touch, eng::Node* tool, const std::string& picture, bool keepVisible, float scale);
+    eng::Vec2 getTipPoint(eng::Touch* touch, float kx, float ky) const;
+    // The dragged copy exists and is visible.
+    bool copyVisible() const;
+    void checkMarks();
+
+    template <class T>
+    T* openPopup() {
+        busy = true;
+        return CarePopupView::open<T>(getSceneBase());
+    }
+
+    const CareBarSlides& slides() const { return slides_; }
+
+private:
+    BaseView* getSceneBase() const;
+
+    CareBarSlides slides_;
+};

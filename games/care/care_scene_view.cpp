@@ -10,6 +10,9 @@
 #include "shell/language_manager.h"
 #include "shell/reader_manager.h"
 #include "shell/sound_manager.h"
+#include "toolkit/dui_hua_help.h"
+#include "toolkit/effect_manager.h"
+#include "toolkit/par_manager.h"
 
 namespace {
 
@@ -66,9 +69,11 @@ void CareSceneView::showDialog(int tag) {
             group->setVisible(true);
             const std::string key = std::to_string(root->getTag()) + "_" + std::to_string(child->getTag());
             if (auto* text = dynamic_cast<eng::Text*>(child)) text->setString(LanguageManager::getInstance()->getInfo(key));
+            EffectManager::getInstance()->playBySmallToBig(group, 1.f, 1.f);
             SoundManager::getInstance()->playEffect(kBubbleOpenSound);
             child->setOpacity(254);
             child->setVisible(true);
+            DuiHuaHelp::getInstance()->onRun(child, true);
         }
     }
 }
@@ -93,6 +98,7 @@ bool CareSceneView::closeDialog(eng::Touch* touch) {
                 skip->runAction(eng::ScaleTo::create(0.25f, 0.f));
             }
             text->setOpacity(254);
+            EffectManager::getInstance()->playByBigToSmall(group, 1.f, 1.f);
             SoundManager::getInstance()->playEffect(kBubbleCloseSound);
             const int tag = text->getTag();
             group->runAction(eng::Sequence::create(eng::Delay::create(0.5f),
@@ -127,5 +133,6 @@ eng::Node* CareSceneView::playFinale() {
     eng::Node* finale =
         ReaderManager::getActionNodeFromStudio(kFinaleLayout, ALIGN_BOTTOM_CENTER, SCALE_FULL_WIDTH, false, 1024, 680);
     addChild(finale, -1);
+    ParManager::getInstance()->addTongGuanPar(1.f, true);
     return finale;
 }

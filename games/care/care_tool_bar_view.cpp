@@ -6,6 +6,8 @@
 #include "engine/render/sprite.h"
 #include "games/care/care_scene_view.h"
 #include "shell/sound_manager.h"
+#include "toolkit/effect_manager.h"
+#include "toolkit/par_manager.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ bool CareToolBarView::onTouchBegan(eng::Touch* touch) {
         if (isToolAllowed(tool->getTag())) {
             setClickNode(tool);
         } else {
+            EffectManager::getInstance()->shakeNode(tool);
             return false;
         }
     }
@@ -200,5 +203,7 @@ void CareToolBarView::checkMarks() {
         if (posY && posY->getParent()) y = tool->toNode(posY->getParent()->toWorld(posY->getPosition())).y;
         mark->setPosition(tool->getContentSize().width / 2.f, y);
         tool->addChild(mark);
+        EffectManager::getInstance()->playToFlatToInit(mark, 1.f, 1.f);
+        ParManager::getInstance()->addWanChengXiaoParticle(tool, false);
     }
 }

@@ -1,0 +1,23 @@
+// DrawCoverManager: the stroke mode DRAWTYPE_COVER (1) of the painter: every used pixel of the
+// areas is blended towards the target, more strongly near the area's centre, byte by byte
+// (alpha too):
+//   new = int((1 - m) x working + m x target),  m = (r - d) / r  (floating point)
+// with r the brush radius and d the pixel's integer distance from the area's centre:
+// |centre y - y| on the centre column, |centre x - x| on the centre row, otherwise the square
+// root of dx^2 + dy^2 truncated. At the centre m = 1 (the target exactly); at distance r - 1 a
+// share of 1/r of the target is mixed in. Results are kept within 0..255. A radius <= 0 paints
+// nothing.
+#pragma once
+
+#include "toolkit/draw_clear_manager.h"
+
+class DrawCoverManager : public DrawClearManager {
+public:
+    // The pass: `changed` false, then drawCoverImage for every used pixel of the areas.
+    void drawCoverData();
+    // Blends pixel (x, y) of `rect` when it is used; sets `changed` when it writes.
+    void drawCoverImage(DrawRect rect, int x, int y);
+
+protected:
+    DrawCoverManager() = default;
+};

@@ -138,6 +138,27 @@ TEST_F(ParticleTest, EachHelperLoadsItsFilesAtItsPlaceAndScaleWithItsSound) {
     EXPECT_FALSE(host().logged("missing particle"));
 }
 
+TEST_F(ParticleTest, SeededPicksChooseTheFilesAndBothSidesOfAPairMatch) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        eng::Random expected;  // the same generator, seeded alike
+        expected.seed(seed);
+        const int k = expected.next() % 3 + 1;
+        const int small = expected.next() % 3;
+        effects()->removeAllChildren(true);
+        eng::Random::get().seed(seed);
+        particles()->addErHuanPar(node);
+        particles()->addWanChengXiaoParticle(node, false);
+        const std::vector<eng::ParticleSystem*> got = onLayer();
+        ASSERT_EQ(got.size(), 3u);
+        const std::string pair = "particle/wancheng/particle_xiaoxm" + std::to_string(k) + ".plist";
+        EXPECT_EQ(got[0]->getFile(), pair) << "seed " << seed;
+        EXPECT_EQ(got[1]->getFile(), pair) << "seed " << seed;
+        EXPECT_EQ(got[2]->getFile(), small == 2 ? "wancheng/xiaoxiangmu3_texture.plist"
+                                                : "wancheng/xiaoxiangmu2_texture.plist")
+            << "seed " << seed;
+    }
+}
+
 TEST_F(ParticleTest, PrimitivesPlaceOnTheLayerOrInsideTheNode) {
     eng::ParticleSystem* atPoint = particles()->addParticle("particle/particle_q.plist", eng::Vec2(10, 20));
     eng::ParticleSystem* atNode = particles()->addParticle("particle/particle_q.plist", node);

@@ -1,0 +1,195 @@
+// A player's session with the treatment's pop-up sub-scenes (bone, ear, hooves) in the headless
+// host.
+//
+// Each test gets a fresh engine and data folder and boots the game with consent given (the logo
+// stays up: the splash is never answered). The pop-ups are then built directly under a scene
+// view, as the treatment tool bar builds them (CarePopupView::open: usual view creation,
+// addSUINode with the spin-in), on a ReportSceneView that stands for the treatment scene: it is
+// MainLayer's current view, records every event sent to its callback with the time, and counts
+// the touches that reach it (none should while a pop-up is open). The tests then speak in
+// touches and time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/host.h"
+#include "engine/platform/audio.h"
+#include "engine/platform/audio_recorder.h"
+#include "engine/platform/kv_store.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+#include "games/care/care_popup_view.h"
+#include "shell/base_view.h"
+#include "shell/effect_layer.h"
+#include "shell/game_application.h"
+#include "shell/main_layer.h"
+#include "shell/scripted_java_answers.h"
+
+// What the stand-in scene view heard; kept by the fixture so that it outlives the view.
+struct SceneLog {
+    struct Report {
+        std::string event;
+        double time;
+    };
+    int count(const std::string& event) const {
+        int n = 0;
+        for (const Report& r : reports) n += r.event == event;
+        return n;
+    }
+    std::vector<Report> reports;
+    int touches = 0;
+};
+
+// Stands for the treatment scene view: records the pop-ups' reports and the touches it gets.
+class ReportSceneView : public BaseView {
+public:
+    void callback(const std::string& event) override {
+        if (log) log->reports.push_back({event, eng::Engine::instance().time()});
+    }
+    using BaseView::callback;
+    bool onTouchBegan(eng::Touch*) override {
+        if (log) ++log->touches;
+        return false;
+    }
+    SceneLog* log = nullptr;
+};
+
+class PopupSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Engine::instance().reset();
+        char pattern[] = "/tmp/care_popup_test_XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        ASSERT_NE(made, nullptr);
+        dataDir_ = made;
+        eng::KeyValueStore::get().setDataDir(dataDir_);
+        eng::KeyValueStore::get().setBool("yinsi_agree", true);
+        eng::Engine::instance().reset();
+        answers.splashCloseDelay = std::nullopt;
+        eng::HostConfig config;
+        config.dataDir = dataDir_;
+        config.assetRoots = {HC_ASSET_DIR, HC_GEN_ASSET_DIR};
+        host_ = std::make_unique<eng::Host>(config, [this] {
+            configureScriptedJavaSide(answers);
+            return createGameApplication();
+        });
+        ASSERT_TRUE(host_->boot());
+        frames(1);
+    }
+
+    void TearDown() override {
+        host_.reset();
+        eng::Engine::instance().reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+
+    eng::Host& host() { return *host_; }
+    static EffectLayer* effects() { return EffectLayer::getInstance(); }
+    static eng::AudioRecorder& audio() { return *eng::Audio::get().recorder(); }
+    static double now() { return eng::Engine::instance().time(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) host_->frame();
+    }
+    // Runs whole frames for `s` seconds (1/60 s each).
+    void seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }
+
+    // The stand-in scene view: MainLayer's current view, made on first use (and again once the
+    // layer has been emptied by a scene change).
+    ReportSceneView* sceneView() {
+        if (!scene_ || MainLayer::getInstance()->getUINode() != scene_) {
+            MainLayer::getInstance()->removeAllChildren(true);
+            scene_ = BaseView::createView<ReportSceneView>();
+            scene_->log = &log;
+            MainLayer::getInstance()->addUINode(scene_);
+        }
+        return scene_;
+    }
+    // Opens the pop-up on the stand-in scene view as the tool bar does; the frame after is run.
+    template <class T>
+    T* open() {
+        T* popup = CarePopupView::open<T>(sceneView());
+        frames(1);
+        return popup;
+    }
+
+    // A node's position in window pixels.
+    static eng::Vec2 worldOf(const eng::Node* node) {
+        return node->getParent() ? node->getParent()->toWorld(node->getPosition()) : node->getPosition();
+    }
+    // The dragged copy on EffectLayer, or null.
+    static eng::Sprite* dragged() { return dynamic_cast<eng::Sprite*>(effects()->getChildByName("drop_view")); }
+    static int effectCount(const std::string& name) {
+        int n = 0;
+        for (eng::Node* c : effects()->childrenInOrder()) n += c->getName() == name;
+        return n;
+    }
+    // The tip offset of the dragged copy for the factors (kx, ky), as the views compute it.
+    static eng::Vec2 tipOffset(float kx, float ky) {
+        eng::Sprite* copy = dragged();
+        if (!copy) return {};
+        const eng::Size s = copy->getContentSize();
+        return {kx * s.width * copy->getScaleX(), ky * s.height * copy->getScaleY()};
+    }
+
+    // Finger actions, each followed by the frame that delivers it.
+    void press(eng::Vec2 at) {
+        finger_ = at;
+        host_->press(at);
+        frames(1);
+    }
+    void moveTo(eng::Vec2 at) {
+        finger_ = at;
+        host_->moveTo(at);
+        frames(1);
+    }
+    void release() {
+        host_->release(finger_);
+        frames(1);
+    }
+    // Presses on the node and waits until the copy has grown (0.5 s spring plus a frame).
+    void grab(const eng::Node* node) {
+        press(worldOf(node));
+        seconds(0.55);
+    }
+    // One move that brings the tip (factors kx, ky) onto the world point.
+    void tipTo(eng::Vec2 target, float kx, float ky) { moveTo(target - tipOffset(kx, ky)); }
+    // `n` moves that keep the tip on the point, wobbling by a pixel so that each is a real move.
+    void rubAt(eng::Vec2 target, float kx, float ky, int n) {
+        for (int i = 0; i < n; ++i) tipTo(target + eng::Vec2(i % 2 ? 1.f : -1.f, 0.f), kx, ky);
+    }
+
+    // Times at which `file` was played (one shots and loops).
+    static std::vector<double> playTimes(const std::string& file) {
+        std::vector<double> out;
+        for (const eng::AudioCall& c : audio().calls())
+            if (c.kind == eng::AudioCall::Kind::PlayEffect && c.file == file) out.push_back(c.time);
+        return out;
+    }
+    // Whether the effect with this id was stopped.
+    static bool stopped(unsigned id) {
+        for (const eng::AudioCall& c : audio().calls())
+            if (c.kind == eng::AudioCall::Kind::StopEffect && c.id == id) return true;
+        return false;
+    }
+
+    ScriptedJavaAnswers answers;
+    SceneLog log;  // what every stand-in scene view of the test heard
+
+private:
+    std::unique_ptr<eng::Host> host_;
+    std::string dataDir_;
+    ReportSceneView* scene_ = nullptr;
+    eng::Vec2 finger_;
+};
+
+// One frame of slack for times that went through action sequences.
+constexpr double kFrameSlack = 1.5 / 60.0;

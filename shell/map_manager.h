@@ -1,6 +1,8 @@
 // MapManager: the entries of the level map (ids 1 to 10, each with an open flag), the level
 // opened last and the level chosen last. The saved settings (LocalManager::readLocal) open every
-// entry at start-up; openMap saves the flags through LocalManager::writeLocal_Map.
+// entry at start-up; openMap saves the flags through LocalManager::writeLocal_Map. The map
+// (MapView) records every tapped level with setCurrentMap; nothing reads the current map or the
+// new-open map, and no screen calls getMap or openMap.
 //
 // Life: created by the first getInstance() with ten closed entries, new-open map 0 and current
 // map 1; never destroyed. A registered game reset (shell/game_reset.h) restores that state.

@@ -3,10 +3,13 @@
 // Plays the game's route headless, as a player would, in the engine's host with the asset pack
 // and the scripted Java side (the splash ad closes 1 s after it is asked for):
 //   first start: the consent view -> agree -> the logo -> the Java side reports the splash
-//   closed -> the title screen.
+//   closed -> the title screen -> its title revealed, the start button tapped once it is ready
+//   -> the level map -> level 1 tapped -> the treatment scene -> the Next button -> the map
+//   (the marker on level 1) -> level 2 -> the spa -> the top buttons folded out and in -> the
+//   map button -> the map.
 // It prints one line per scene change ("scene N name"), per call to the Java side
-// ("java METHOD SIGNATURE [args]") and per finale, writes a PNG screenshot of each scene into
-// the out folder (NN_name.png) and ends with "route complete". The settings live in
+// ("java METHOD SIGNATURE [args]"), per tap ("tap WHAT") and per finale, writes a PNG
+// screenshot of each scene into the out folder (NN_name.png) and ends with "route complete". The settings live in
 // OUT/data, emptied at the start so that every run is a first start.
 //
 // Exit status: 0 when the route reached its end; 1 with a line "route broken: REASON" when a
@@ -21,14 +24,19 @@
 #include "engine/host/host.h"
 #include "engine/platform/scripted_java_side.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/picture_item.h"
 #include "engine/scene/engine.h"
+#include "games/care/qxgame_jiu_zhi_view.h"
+#include "games/care/qxgame_spa_view.h"
 #include "services/yin_si_view.h"
+#include "shell/button_layer.h"
 #include "shell/effect_layer.h"
 #include "shell/game_application.h"
 #include "shell/home_view.h"
 #include "shell/loading_view.h"
 #include "shell/logo_view.h"
 #include "shell/main_layer.h"
+#include "shell/map_view.h"
 #include "shell/screen_manager.h"
 #include "shell/scripted_java_answers.h"
 
@@ -84,6 +92,20 @@ public:
     template <class View>
     static bool showing() {
         return dynamic_cast<View*>(MainLayer::getInstance()->getUINode()) != nullptr;
+    }
+    // Taps the centre of a node, naming it in the output; false for a null node.
+    bool tap(eng::Node* node, const char* what) {
+        if (!node) return false;
+        std::printf("tap %s\n", what);
+        host_.tap(eng::Host::centreOf(node));
+        return true;
+    }
+    static bool sceneIs(CURRENTSCENE scene) { return ScreenManager::getInstance()->currentScene == scene; }
+    // The level of the map's path with that tag, or null.
+    static eng::Node* mapLevel(int tag) {
+        auto* map = dynamic_cast<MapView*>(MainLayer::getInstance()->getUINode());
+        eng::Node* shu = map ? map->getUINode()->getChildByName("shu") : nullptr;
+        return shu ? shu->getChildByTag(tag) : nullptr;
     }
     static bool overlayGone() {
         for (eng::Node* n : EffectLayer::getInstance()->getChildren())
@@ -147,10 +169,59 @@ int play(const std::string& assets, const std::string& generated, const std::str
     if (!route.waitFor([] { return Route::showing<HomeView>() && Route::overlayGone(); }, 4.f))
         return broken("the title was not built");
     route.shot("title");
+
+    // The title bar is revealed and the start button drops in; once it is ready, tap it.
+    eng::Node* start = nullptr;
+    auto startReady = [&start] {
+        auto* title = dynamic_cast<HomeView*>(MainLayer::getInstance()->getUINode());
+        start = title ? title->getUINode()->getChildByName("kaishi") : nullptr;
+        return start && start->isVisible() && start->getOpacity() == 255;
+    };
+    if (!route.waitFor(startReady, 8.f)) return broken("the start button did not become ready");
+    route.shot("title_ready");
+    route.tap(start, "start");
+    if (!route.waitFor([] { return Route::sceneIs(SCENE_MAP); }, 2.f)) return broken("the start button did not lead to the map");
+
+    // The map: levels pop in, taps are taken from 2.7 s after it entered.
+    auto mapReady = [] { return Route::showing<MapView>() && Route::overlayGone(); };
+    if (!route.waitFor(mapReady, 4.f)) return broken("the map was not built");
+    route.advance(1.f);
+    route.shot("map");
+    if (!route.tap(Route::mapLevel(1), "level 1")) return broken("no level 1 on the map");
+    if (!route.waitFor([] { return Route::sceneIs(SCENE_JIUZHI); }, 2.f)) return broken("level 1 did not open the treatment");
+    if (!route.waitFor([] { return Route::showing<QXGAMEJiuZhiView>() && Route::overlayGone(); }, 4.f))
+        return broken("the treatment scene was not built");
+    route.shot("treatment");
+
+    // Next leads back to the map, which shows the marker on level 1.
+    ButtonLayer* buttons = ButtonLayer::getInstance();
+    buttons->setNextVisible(true, false);  // a game may hold it back until it is done
+    route.tap(buttons->getNextButton(), "next");
+    if (!route.waitFor([] { return Route::sceneIs(SCENE_MAP); }, 1.f)) return broken("Next did not lead to the map");
+    if (!route.waitFor(mapReady, 4.f)) return broken("the map was not built again");
+    route.advance(1.f);
+    route.shot("map_again");
+    if (!route.tap(Route::mapLevel(2), "level 2")) return broken("no level 2 on the map");
+    if (!route.waitFor([] { return Route::sceneIs(SCENE_SPA); }, 2.f)) return broken("level 2 did not open the spa");
+    if (!route.waitFor([] { return Route::showing<QXGAMESpaView>() && Route::overlayGone(); }, 4.f))
+        return broken("the spa scene was not built");
+    route.shot("spa");
+
+    // The settings button folds the column out and in; the map button leads back.
+    route.tap(buttons->getSetOnButton(), "settings");
     route.advance(0.5f);
-    if (host.logged("missing picture") || host.logged("missing layout")) {
+    route.shot("spa_menu");
+    route.tap(buttons->getSetOffButton(), "settings");
+    route.advance(0.5f);
+    route.tap(buttons->getMapButton(), "map");
+    if (!route.waitFor([] { return Route::sceneIs(SCENE_MAP); }, 1.f)) return broken("the map button did not lead to the map");
+    if (!route.waitFor(mapReady, 4.f)) return broken("the map was not built a third time");
+    route.shot("map_back");
+    route.advance(0.5f);
+    if (host.logged("missing picture") || host.logged("missing layout") || host.logged("missing particle")) {
         for (const eng::LogLine& l : host.logLines())
-            if (l.text.find("missing") != std::string::npos) std::printf("asset: %s\n", l.text.c_str());
+            if (l.text.find("missing") != std::string::npos && l.text.find("missing sound") == std::string::npos)
+                std::printf("asset: %s\n", l.text.c_str());
     }
     std::printf("route complete\n");
     return 0;

@@ -1,5 +1,8 @@
 #include "shell/language_view.h"
 
+#include "services/more_games_btn_view.h"
+#include "shell/button_layer.h"
+
 #include "shell/language_manager.h"
 #include "shell/reader_manager.h"
 #include "shell/screen_manager.h"
@@ -46,4 +49,5 @@ void LanguageView::onTouchEnded(eng::Touch* touch) {
     else
         SDKManager::getInstance()->getLanguage();
     ScreenManager::getInstance()->changeScene(SCENE_HOME, true);
+    if (MoreGamesBtnView* more = ButtonLayer::getInstance()->getMoreGamesButton()) more->changeLanguage();
 }

@@ -7,8 +7,8 @@
 // a "language" choice plays "doudou.mp3" when it ends (wherever it ends), makes that language
 // current, loads its texts and saves it (for 0: asks the device's language), rebuilds the title
 // screen behind the loading overlay (ScreenManager::changeScene(SCENE_HOME, true)). The picker
-// stays until the scene switcher empties UiLayer. (The top buttons' more-games button, which is
-// to hear of the change through its empty changeLanguage(), is not built yet.)
+// stays until the scene switcher empties UiLayer. Then the top buttons' more-games button hears
+// of the change through its changeLanguage().
 #pragma once
 
 #include "shell/sui_view.h"

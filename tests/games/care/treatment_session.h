@@ -27,6 +27,9 @@
 #include "games/care/qxgame_jiu_zhi_ma_ti_view.h"
 #include "games/care/qxgame_jiu_zhi_tool_view.h"
 #include "games/care/qxgame_jiu_zhi_view.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/picture_item.h"
+#include "shell/button_layer.h"
 #include "shell/effect_layer.h"
 #include "shell/game_application.h"
 #include "shell/home_view.h"
@@ -37,7 +40,7 @@
 #include "shell/scripted_java_answers.h"
 
 class TreatmentSession : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         eng::Engine::instance().reset();
         char pattern[] = "/tmp/care_test_XXXXXX";
@@ -306,6 +309,24 @@ protected:
             if (::testing::Test::HasFatalFailure()) return;
             steps[i]();
         }
+    }
+
+    // How often `file` was played since `t`.
+    static int playedSince(const std::string& file, double t) {
+        int n = 0;
+        for (const std::string& f : audio().effectsPlayedSince(t)) n += f == file;
+        return n;
+    }
+    // The top buttons' Next item (the picture item showing "mainbtn_next.png"), or null.
+    static eng::PictureItem* nextButton() {
+        std::function<eng::PictureItem*(eng::Node*)> find = [&](eng::Node* n) -> eng::PictureItem* {
+            if (auto* item = dynamic_cast<eng::PictureItem*>(n))
+                if (item->normalSprite() && item->normalSprite()->fileName() == "mainbtn_next.png") return item;
+            for (eng::Node* c : n->getChildren())
+                if (eng::PictureItem* hit = find(c)) return hit;
+            return nullptr;
+        };
+        return find(ButtonLayer::getInstance());
     }
 
     static constexpr eng::Vec2 kEmptySpot{900.f, 560.f};

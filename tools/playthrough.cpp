@@ -4,7 +4,8 @@
 // and the scripted Java side (the splash ad closes 1 s after it is asked for):
 //   first start: the consent view -> agree -> the logo -> the Java side reports the splash
 //   closed -> the title screen -> its title revealed, the start button tapped once it is ready
-//   -> the level map -> level 1 tapped -> the treatment scene -> the Next button -> the map
+//   -> the level map -> level 1 tapped -> the treatment scene, played from its first dialogue
+//   to its finale (tools/treatment_route.h) -> the Next button -> the map
 //   (the marker on level 1) -> level 2 -> the spa -> the top buttons folded out and in -> the
 //   map button -> the map.
 // It prints one line per scene change ("scene N name"), per call to the Java side
@@ -39,6 +40,7 @@
 #include "shell/map_view.h"
 #include "shell/screen_manager.h"
 #include "shell/scripted_java_answers.h"
+#include "tools/treatment_route.h"
 
 namespace {
 
@@ -192,6 +194,10 @@ int play(const std::string& assets, const std::string& generated, const std::str
     if (!route.waitFor([] { return Route::showing<QXGAMEJiuZhiView>() && Route::overlayGone(); }, 4.f))
         return broken("the treatment scene was not built");
     route.shot("treatment");
+    const std::string treated =
+        playTreatmentRoute(host, {[&route](const std::function<bool()>& done, float s) { return route.waitFor(done, s); },
+                                  [&route](const std::string& name) { route.shot(name); }});
+    if (!treated.empty()) return broken(("treatment: " + treated).c_str());
 
     // Next leads back to the map, which shows the marker on level 1.
     ButtonLayer* buttons = ButtonLayer::getInstance();

@@ -29,6 +29,8 @@ TEST_F(CareFrameTest, SetsUpTheSceneAndTypesTheFirstBubbleAfterOneSecondPointTwo
 
     ASSERT_TRUE(waitFor([&] { return bubble()->isVisible(); }, 2.f));
     EXPECT_NEAR(now() - builtAt, 1.2, 0.02);
+    // From the map tap: the level's 1.5 s, the overlay's 1.3 s, then the scene's 1.2 s.
+    EXPECT_NEAR(now() - mapTappedAt, 4.0, 0.05);
     EXPECT_TRUE(audio().effectPlayedSince("Brackenmere/dhk_kai.mp3", builtAt));
     EXPECT_EQ(text()->getOpacity(), 254);
     EXPECT_TRUE(typing());

@@ -3,6 +3,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite.h"
 #include "tests/games/care/treatment_session.h"
+#include "tools/treatment_route.h"
 
 namespace {
 
@@ -63,6 +64,42 @@ TEST_F(TreatmentTest, PlaysEveryStepToTheFinaleAndNextLeadsToTheMap) {
     host().tap(eng::Host::centreOf(next));
     EXPECT_EQ(ScreenManager::getInstance()->currentScene, SCENE_MAP);
     EXPECT_TRUE(waitFor([] { return showing<MapView>() != nullptr; }, 3.f));
+}
+
+// The same route with the real pop-ups: each reports "<class name>_over" itself when its work is
+// done, and the fourth hoof's report brings the finale.
+TEST_F(TreatmentTest, ThePopupsReportThemselvesUpToTheFinale) {
+    enterTreatment();
+    TreatmentRouteHooks hooks;
+    hooks.waitFor = [this](const std::function<bool()>& done, float s) { return waitFor(done, s); };
+    hooks.shot = [](const std::string&) {};
+    EXPECT_EQ(playTreatmentRoute(host(), hooks), "");
+    EXPECT_EQ(bar()->hoovesTreated, 4);
+    EXPECT_TRUE(bar()->ear1Done && bar()->otherEarDone);
+    int finales = 0;
+    for (eng::Node* c : view()->getChildren()) finales += c->getName() == "qiaolin_view";
+    EXPECT_EQ(finales, 1);
+    EXPECT_FALSE(bar()->isVisible());
+}
+
+// Leaving by Next while a step runs by itself (a thorn's cut animation, 1.5 s): the pending step
+// ends with the scene; nothing of it runs later and no tool sound keeps looping.
+TEST_F(TreatmentTest, LeavingMidStepDropsThePendingSteps) {
+    enterTreatment();
+    closeFirstDialog();
+    ASSERT_TRUE(pick("jiandao"));
+    tipTo(child("zhuangtai/jinji", 1), -0.44f, 0.45f);
+    ASSERT_TRUE(bar()->busy);
+    release();
+    host().advance(0.35f);  // the copy has flown back
+    const double leftAt = now();
+    host().tap(eng::Host::centreOf(ButtonLayer::getInstance()->getNextButton()));
+    EXPECT_EQ(ScreenManager::getInstance()->currentScene, SCENE_MAP);
+    ASSERT_TRUE(waitFor([] { return showing<MapView>() != nullptr; }, 3.f));
+    host().advance(2.f);
+    EXPECT_EQ(playedSince("xiaochenggong.mp3", leftAt), 0);  // the cut's end never came
+    EXPECT_TRUE(audio().loopsRunning().empty());
+    EXPECT_EQ(EffectLayer::getInstance()->getChildByName("drop_view"), nullptr);
 }
 
 // One thorn per move event; the copy hides while the cut plays and shows again when the finger is

@@ -27,7 +27,6 @@
 #include "games/care/qxgame_jiu_zhi_ma_ti_view.h"
 #include "games/care/qxgame_jiu_zhi_tool_view.h"
 #include "games/care/qxgame_jiu_zhi_view.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/picture_item.h"
 #include "shell/button_layer.h"
 #include "shell/effect_layer.h"
@@ -317,18 +316,6 @@ public:
         for (const std::string& f : audio().effectsPlayedSince(t)) n += f == file;
         return n;
     }
-    // The top buttons' Next item (the picture item showing "mainbtn_next.png"), or null.
-    static eng::PictureItem* nextButton() {
-        std::function<eng::PictureItem*(eng::Node*)> find = [&](eng::Node* n) -> eng::PictureItem* {
-            if (auto* item = dynamic_cast<eng::PictureItem*>(n))
-                if (item->normalSprite() && item->normalSprite()->fileName() == "mainbtn_next.png") return item;
-            for (eng::Node* c : n->getChildren())
-                if (eng::PictureItem* hit = find(c)) return hit;
-            return nullptr;
-        };
-        return find(ButtonLayer::getInstance());
-    }
-
     static constexpr eng::Vec2 kEmptySpot{900.f, 560.f};
     double builtAt = 0.0;
     double mapTappedAt = 0.0;

@@ -58,7 +58,7 @@ TEST_F(TreatmentTest, PlaysEveryStepToTheFinaleAndNextLeadsToTheMap) {
     EXPECT_TRUE(bar()->busy);
 
     // The Next button leads back to the map.
-    eng::PictureItem* next = nextButton();
+    eng::PictureItem* next = ButtonLayer::getInstance()->getNextButton();
     ASSERT_NE(next, nullptr);
     ASSERT_TRUE(next->isVisible());
     host().tap(eng::Host::centreOf(next));

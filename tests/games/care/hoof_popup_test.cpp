@@ -218,6 +218,16 @@ TEST_F(HoofPopupTest, FirstHoofRunsTheWholeToolChainAndClosesAtTheSandpaperRelea
     ASSERT_EQ(pieces.size(), 4u);
     for (size_t i = 0; i + 1 < pieces.size(); ++i) tipTo(pieces[i], kScraper);
     EXPECT_FALSE(pieces[0]->isVisible());
+    // Each piece leaves a puff of mud on the effect layer that goes by itself.
+    int puffs = 0;
+    for (eng::Node* c : effects()->childrenInOrder()) {
+        auto* p = dynamic_cast<eng::ParticleSystem*>(c);
+        if (!p || p->getFile() != "Brackenmere/guani.plist") continue;
+        ++puffs;
+        EXPECT_FLOAT_EQ(p->getDuration(), 0.5f);
+        EXPECT_TRUE(p->isAutoRemoveOnFinish());
+    }
+    EXPECT_EQ(puffs, 3);
     EXPECT_TRUE(dirt->isVisible());
     EXPECT_FALSE(hoof->getDirtDone());
     tipTo(pieces.back(), kScraper);

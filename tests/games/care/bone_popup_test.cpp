@@ -99,7 +99,14 @@ TEST_F(BonePopupTest, EachPieceIsPlacedOnceAndNeverPickedAgain) {
         EXPECT_EQ(bone->getPiecesPlaced(), tag);
         release();
         const size_t bursts = playTimes("xiaochenggong.mp3").size();
-        seconds(1.0);
+        // During the placement's second a touch on the next piece is taken and does nothing.
+        seconds(0.4);
+        if (tag < 5) {
+            press(worldOf(piece(bone, tag + 1)));
+            EXPECT_EQ(dragged(), nullptr);
+            release();
+        }
+        seconds(0.6);
         EXPECT_TRUE(bone->getTouchEnabled());
         EXPECT_EQ(playTimes("xiaochenggong.mp3").size(), bursts + 1);
         // The place has grown and settled back at its size (1.3 s), turned once.

@@ -7,7 +7,8 @@
 //   -> the level map -> level 1 tapped -> the treatment scene, played from its first dialogue
 //   to its finale (tools/treatment_route.h) -> the Next button -> the map
 //   (the marker on level 1) -> level 2 -> the spa -> the top buttons folded out and in -> the
-//   map button -> the map.
+//   map button -> the map -> level 3 -> the shopping, its ten wishes (tools/shopping_route.h) ->
+//   the Next button -> the feeding game.
 // It prints one line per scene change ("scene N name"), per call to the Java side
 // ("java METHOD SIGNATURE [args]"), per tap ("tap WHAT") and per finale, writes a PNG
 // screenshot of each scene into the out folder (NN_name.png) and ends with "route complete". The settings live in
@@ -40,6 +41,7 @@
 #include "shell/map_view.h"
 #include "shell/screen_manager.h"
 #include "shell/scripted_java_answers.h"
+#include "tools/shopping_route.h"
 #include "tools/treatment_route.h"
 
 namespace {
@@ -224,6 +226,11 @@ int play(const std::string& assets, const std::string& generated, const std::str
     if (!route.waitFor(mapReady, 4.f)) return broken("the map was not built a third time");
     route.shot("map_back");
     route.advance(0.5f);
+    // Level 3: the shopping, played through its ten wishes; its Next leads to the feeding game.
+    const std::string shopped =
+        playShoppingRoute(host, {[&route](const std::function<bool()>& done, float s) { return route.waitFor(done, s); },
+                                 [&route](const std::string& name) { route.shot(name); }});
+    if (!shopped.empty()) return broken(("shopping: " + shopped).c_str());
     if (host.logged("missing picture") || host.logged("missing layout") || host.logged("missing particle")) {
         for (const eng::LogLine& l : host.logLines())
             if (l.text.find("missing") != std::string::npos && l.text.find("missing sound") == std::string::npos)

@@ -186,6 +186,8 @@ TEST_F(FaceMaskPopupTest, HoneyThenOilThenGrinderEachOnceThenClosesThreeSecondsA
     EXPECT_EQ(playTimes(kSpinSound).size(), 1u) << "no closing sound";
     EXPECT_TRUE(sceneView()->getChildren().empty());
     EXPECT_EQ(log.touches, 0);
+    for (const char* what : {"missing picture", "missing layout", "missing particle", "bad layout"})
+        EXPECT_FALSE(host().logged(what)) << what;
 }
 
 TEST_F(FaceMaskPopupTest, BottleDroppedOffTheBowlFliesBackAndCanBePickedAgain) {
@@ -226,6 +228,13 @@ TEST_P(FaceMaskHeldTest, ClosingUnderAHeldGrinderStrandsNothing) {
     const eng::Vec2 finger = bowl(mask) - tipOffset(-0.3f, 0.3f);
     for (int i = 0; i < static_cast<int>(GetParam().releaseAfterHit * 60); ++i)
         moveTo(finger + eng::Vec2(static_cast<float>(i % 2), 0.f));
+    if (GetParam().releaseAfterHit > 3.5) {
+        // The pop-up went while the finger is still down: its hidden copy went with it.
+        EXPECT_TRUE(sceneView()->getChildren().empty());
+        EXPECT_EQ(effects()->getChildByName("drop_view"), nullptr);
+    } else {
+        EXPECT_NE(effects()->getChildByName("drop_view"), nullptr);
+    }
     release();
     seconds(1.0);
 

@@ -197,6 +197,19 @@ TEST_F(ShoppingTest, AnItemOfAnotherGroupShakesAndIsNotTakenOnePerOverlappingGro
     EXPECT_GT(item(3)->getNumberOfRunningActions(), 0u);
     for (int n : {1, 4, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(item(n)->getNumberOfRunningActions(), 0u) << n;
 
+    // A later group that is hit itself shakes as a whole and ends the scan: the groups before it
+    // (2 and 3 under the finger) stay still.
+    host().advance(0.5f);
+    group(4)->setContentSize({2000.f, 2000.f});
+    group(4)->setAnchorPoint({0.5f, 0.5f});
+    host().tap(at);
+    EXPECT_EQ(copy(), nullptr);
+    EXPECT_GT(group(4)->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(item(2)->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(item(3)->getNumberOfRunningActions(), 0u);
+    host().advance(0.5f);
+    group(4)->setContentSize({0.f, 0.f});
+
     // The wanted item under another group's item is still dragged.
     host().advance(0.5f);
     item(1)->setPosition(group(1)->toNode(at));

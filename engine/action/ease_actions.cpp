@@ -23,8 +23,8 @@ float intervalDuration(Action* inner) {
 Ease::Ease(Action* inner) : Ease(RefPtr<Action>(orEmpty(inner))) {}
 
 Ease::Ease(RefPtr<Action> inner) : IntervalAction(intervalDuration(inner.get())), inner_(std::move(inner)) {
-    interval_ = dynamic_cast<IntervalAction*>(inner_.get());
-    if (!interval_)
+    eased_ = dynamic_cast<IntervalAction*>(inner_.get()) != nullptr;
+    if (!eased_)
         logWrite(LogLevel::Warn, "action",
                  "ease: wrapped action is not an interval action (instant or composite); it runs uneased");
 }
@@ -35,7 +35,7 @@ void Ease::start(Node* target) {
 }
 
 float Ease::step(float dt) {
-    if (!interval_) {
+    if (!eased_) {
         const float r = inner_->step(dt);
         return r < 0.f ? kRunning : finish(r);
     }
@@ -43,7 +43,7 @@ float Ease::step(float dt) {
 }
 
 void Ease::update(float t) {
-    if (interval_) interval_->update(ease(t));
+    if (eased_) inner_->update(ease(t));
 }
 
 void Ease::stop() {

@@ -25,6 +25,7 @@ public:
     void update(float t) override;
     void stop() override;
     float getDuration() const override { return inner_->getDuration(); }
+    const Action* activePart() const override { return inner_.get(); }
     Action* getInnerAction() const { return inner_.get(); }
     // The curve: eased progress for plain progress t.
     virtual float ease(float t) const = 0;
@@ -32,10 +33,11 @@ public:
 protected:
     explicit Ease(Action* inner);
     RefPtr<Action> inner_;
+    // inner_ is an interval action, driven with the eased progress (otherwise it runs uneased).
+    bool eased_ = false;
 
 private:
     explicit Ease(RefPtr<Action> inner);
-    IntervalAction* interval_ = nullptr;  // inner_ when it is an interval action
 };
 
 // An ease with a fixed curve.
@@ -46,6 +48,10 @@ public:
     explicit CurveEase(Action* action) : Ease(action) {}
     CurveEase* clone() const override { return make<CurveEase>(inner_->clone()); }
     float ease(float t) const override { return Curve(t); }
+    // Same as Ease::update, with the curve called directly.
+    void update(float t) override {
+        if (eased_) inner_->update(Curve(t));
+    }
 };
 
 // An ease whose curve takes a rate.
@@ -65,6 +71,10 @@ public:
     CurveRateEase(Action* action, float rate) : RateEase(action, rate) {}
     CurveRateEase* clone() const override { return make<CurveRateEase>(inner_->clone(), rate_); }
     float ease(float t) const override { return Curve(t, rate_); }
+    // Same as Ease::update, with the curve called directly.
+    void update(float t) override {
+        if (eased_) inner_->update(Curve(t, rate_));
+    }
 };
 
 using EaseIn = CurveRateEase<&easing::rateIn>;

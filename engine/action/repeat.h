@@ -25,6 +25,7 @@ public:
     void stop() override;
     Repeat* clone() const override;
     float getDuration() const override;
+    const Action* activePart() const override { return times_ > 0 ? inner_.get() : nullptr; }
 
     Action* getInnerAction() const { return inner_.get(); }
     unsigned getTimes() const { return times_; }

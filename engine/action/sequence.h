@@ -32,13 +32,15 @@ public:
     void stop() override;
     Sequence* clone() const override;
     float getDuration() const override;
+    const Action* activePart() const override { return current_; }
 
     size_t partCount() const { return parts_.size(); }
 
 private:
-    std::vector<RefPtr<Action>> parts_;
-    size_t index_ = 0;
+    // The fields a step reads come first (next to the base's), so they tend to share a line.
     Action* current_ = nullptr;  // parts_[index_], or null when done
+    size_t index_ = 0;
+    std::vector<RefPtr<Action>> parts_;
 };
 
 }  // namespace eng

@@ -43,6 +43,12 @@ void Spawn::stop() {
         if (!p.ended && !p.action->isDone()) p.action->stop();
 }
 
+const Action* Spawn::activePart() const {
+    for (const Part& p : parts_)
+        if (!p.ended) return p.action.get();
+    return nullptr;
+}
+
 Spawn* Spawn::clone() const {
     std::vector<Action*> copies;
     copies.reserve(parts_.size());

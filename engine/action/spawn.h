@@ -29,6 +29,8 @@ public:
     void stop() override;
     Spawn* clone() const override;
     float getDuration() const override;
+    // The first part still running.
+    const Action* activePart() const override;
 
 private:
     struct Part {

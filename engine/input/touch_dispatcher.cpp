@@ -17,13 +17,16 @@ void TouchListener::setEnabled(bool on) {
 
 TouchDispatcher::~TouchDispatcher() {
     active_.clear();
-    for (auto& l : listeners_) {
-        if (!l->registered_) continue;
+    auto unregister = [](TouchListener* l) {
         if (l->node_) l->node_->addListenerMark(-1);
         l->registered_ = false;
         l->node_ = nullptr;
-    }
-    listeners_.clear();
+    };
+    for (auto& [node, own] : byNode_)
+        for (auto& l : own) unregister(l.get());
+    for (auto& l : fixed_) unregister(l.get());
+    byNode_.clear();
+    fixed_.clear();
 }
 
 void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
@@ -36,8 +39,8 @@ void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
     listener->fixedPriority_ = 0;
     listener->order_ = ++nextOrder_;
     node->addListenerMark(1);
-    listeners_.emplace_back(listener);
-    byNode_.emplace(node, listener);
+    byNode_[node].emplace_back(listener);
+    ++registeredCount_;
 }
 
 void TouchDispatcher::addListener(TouchListener* listener, int fixedPriority) {
@@ -49,7 +52,11 @@ void TouchDispatcher::addListener(TouchListener* listener, int fixedPriority) {
     listener->node_ = nullptr;
     listener->fixedPriority_ = fixedPriority;
     listener->order_ = ++nextOrder_;
-    listeners_.emplace_back(listener);
+    // After the listeners of equal priority already there.
+    auto at = std::upper_bound(fixed_.begin(), fixed_.end(), fixedPriority,
+                               [](int p, const RefPtr<TouchListener>& l) { return p < l->fixedPriority_; });
+    fixed_.emplace(at, listener);
+    ++registeredCount_;
 }
 
 void TouchDispatcher::removeListener(TouchListener* listener) {
@@ -57,39 +64,29 @@ void TouchDispatcher::removeListener(TouchListener* listener) {
     RefPtr<TouchListener> hold(listener);
     dropClaimsOf(listener);
     listener->registered_ = false;
+    --registeredCount_;
+    auto drop = [listener](std::vector<RefPtr<TouchListener>>& v) {
+        v.erase(std::find(v.begin(), v.end(), listener));
+    };
     if (Node* n = listener->node_) {
-        auto range = byNode_.equal_range(n);
-        for (auto it = range.first; it != range.second; ++it)
-            if (it->second == listener) {
-                byNode_.erase(it);
-                break;
-            }
+        auto it = byNode_.find(n);
+        drop(it->second);
+        if (it->second.empty()) byNode_.erase(it);
         n->addListenerMark(-1);
         listener->node_ = nullptr;
+    } else {
+        drop(fixed_);
     }
-    dirty_ = true;
-    if (depth_ == 0) compact();
 }
 
 void TouchDispatcher::removeListenersFor(Node* node) {
-    std::vector<TouchListener*> doomed;
-    auto range = byNode_.equal_range(node);
-    for (auto it = range.first; it != range.second; ++it) doomed.push_back(it->second);
-    for (TouchListener* l : doomed) removeListener(l);
+    auto it = byNode_.find(node);
+    if (it == byNode_.end()) return;
+    const std::vector<RefPtr<TouchListener>> doomed = it->second;
+    for (const auto& l : doomed) removeListener(l.get());
 }
 
-size_t TouchDispatcher::listenerCount() const {
-    return static_cast<size_t>(
-        std::count_if(listeners_.begin(), listeners_.end(), [](auto& l) { return l->registered_; }));
-}
-
-void TouchDispatcher::compact() {
-    if (!dirty_) return;
-    listeners_.erase(
-        std::remove_if(listeners_.begin(), listeners_.end(), [](auto& l) { return !l->registered_; }),
-        listeners_.end());
-    dirty_ = false;
-}
+size_t TouchDispatcher::listenerCount() const { return registeredCount_; }
 
 void TouchDispatcher::queue(Phase phase, int id, Vec2 at) { queue_.push_back({phase, id, at}); }
 
@@ -100,12 +97,10 @@ void TouchDispatcher::frameInput(float) {
 }
 
 void TouchDispatcher::dispatch(Phase phase, int id, Vec2 at) {
-    ++depth_;
     if (phase == Phase::Down)
         began(id, at);
     else
         follow(phase, id, at);
-    if (--depth_ == 0) compact();
 }
 
 bool TouchDispatcher::canReceive(const TouchListener* l) const {
@@ -114,45 +109,28 @@ bool TouchDispatcher::canReceive(const TouchListener* l) const {
     return true;
 }
 
-void TouchDispatcher::collectSceneGraph(Node* node, std::vector<TouchListener*>& out) const {
-    // Drawing order: negative-z children, the node, the other children. Listeners are collected
-    // bottom-up here and reversed by the caller.
+void TouchDispatcher::collectSceneGraph(const Node* node, std::vector<RefPtr<TouchListener>>& out) const {
+    // Top of the drawing order first: the children with z >= 0 from the last drawn down, the
+    // node itself, then its negative-z children, again from the last drawn down.
     const auto& kids = node->childrenInOrder();
-    size_t i = 0;
-    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) collectSceneGraph(kids[i], out);
-    if (node->listenerMarks() > 0) {
-        std::vector<TouchListener*> own;
-        auto range = byNode_.equal_range(node);
-        for (auto it = range.first; it != range.second; ++it) own.push_back(it->second);
-        // Reversed below, so put later registrations first to keep registration order at the end.
-        std::sort(own.begin(), own.end(),
-                  [](const TouchListener* a, const TouchListener* b) { return a->order_ > b->order_; });
-        out.insert(out.end(), own.begin(), own.end());
+    size_t negative = 0;
+    while (negative < kids.size() && kids[negative]->getLocalZOrder() < 0) ++negative;
+    for (size_t i = kids.size(); i > negative; --i) collectSceneGraph(kids[i - 1], out);
+    if (node->listenerMarks() > 0) {  // marks also count key listeners
+        auto it = byNode_.find(node);
+        if (it != byNode_.end()) out.insert(out.end(), it->second.begin(), it->second.end());
     }
-    for (; i < kids.size(); ++i) collectSceneGraph(kids[i], out);
+    for (size_t i = negative; i > 0; --i) collectSceneGraph(kids[i - 1], out);
 }
 
-std::vector<TouchListener*> TouchDispatcher::askingOrder() const {
-    std::vector<TouchListener*> fixedNeg, fixedPos, graph;
-    for (auto& l : listeners_) {
-        if (!l->registered_ || l->node_) continue;
-        (l->fixedPriority_ < 0 ? fixedNeg : fixedPos).push_back(l.get());
-    }
-    auto byPriority = [](const TouchListener* a, const TouchListener* b) {
-        if (a->fixedPriority_ != b->fixedPriority_) return a->fixedPriority_ < b->fixedPriority_;
-        return a->order_ < b->order_;
-    };
-    std::sort(fixedNeg.begin(), fixedNeg.end(), byPriority);
-    std::sort(fixedPos.begin(), fixedPos.end(), byPriority);
-    if (Scene* scene = Engine::instance().runningScene(); scene && !byNode_.empty()) {
-        collectSceneGraph(scene, graph);
-        std::reverse(graph.begin(), graph.end());
-    }
-    std::vector<TouchListener*> all;
-    all.reserve(fixedNeg.size() + graph.size() + fixedPos.size());
-    all.insert(all.end(), fixedNeg.begin(), fixedNeg.end());
-    all.insert(all.end(), graph.begin(), graph.end());
-    all.insert(all.end(), fixedPos.begin(), fixedPos.end());
+std::vector<RefPtr<TouchListener>> TouchDispatcher::askingOrder() const {
+    std::vector<RefPtr<TouchListener>> all;
+    all.reserve(registeredCount_);
+    auto positive = std::find_if(fixed_.begin(), fixed_.end(),
+                                 [](const RefPtr<TouchListener>& l) { return l->fixedPriority_ > 0; });
+    all.insert(all.end(), fixed_.begin(), positive);
+    if (Scene* scene = Engine::instance().runningScene(); scene && !byNode_.empty()) collectSceneGraph(scene, all);
+    all.insert(all.end(), positive, fixed_.end());
     return all;
 }
 
@@ -163,8 +141,7 @@ void TouchDispatcher::began(int id, Vec2 at) {
     }
     Active& entry = active_[id];
     entry.touch = Touch(id, at);
-    std::vector<RefPtr<TouchListener>> order;
-    for (TouchListener* l : askingOrder()) order.emplace_back(l);
+    const std::vector<RefPtr<TouchListener>> order = askingOrder();
     for (auto& l : order) {
         if (!canReceive(l.get()) || !l->onBegan) continue;
         RefPtr<Node> holdNode(l->node_);

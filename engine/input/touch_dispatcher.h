@@ -14,9 +14,15 @@
 // asked for the event in progress, a removed one is not called afterwards.
 //
 // The host queues events; they are delivered in step 1 of the next frame, in queue order.
+//
+// Cost: a new touch walks the running scene once and looks up listeners only on nodes that
+// carry listener marks, in constant time each, so it grows linearly with the scene and with the
+// listeners asked. Adding and removing a listener take constant time (plus the other listeners
+// of its node).
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -59,11 +65,10 @@ private:
     };
     void began(int id, Vec2 at);
     void follow(Phase phase, int id, Vec2 at);
-    std::vector<TouchListener*> askingOrder() const;
-    void collectSceneGraph(Node* node, std::vector<TouchListener*>& out) const;
+    std::vector<RefPtr<TouchListener>> askingOrder() const;
+    void collectSceneGraph(const Node* node, std::vector<RefPtr<TouchListener>>& out) const;
     bool canReceive(const TouchListener* l) const;
     void dropClaimsOfNode(Node* node);
-    void compact();
 
     struct Queued {
         Phase phase;
@@ -71,12 +76,14 @@ private:
         Vec2 at;
     };
     std::vector<Queued> queue_;
-    std::vector<RefPtr<TouchListener>> listeners_;
-    std::multimap<const Node*, TouchListener*> byNode_;
+    // The registered listeners, held here. Scene-graph ones per node in registration order;
+    // fixed-priority ones by priority, then registration order. A dispatch holds the listeners
+    // it calls, so removing one during dispatch releases it safely at once.
+    std::unordered_map<const Node*, std::vector<RefPtr<TouchListener>>> byNode_;
+    std::vector<RefPtr<TouchListener>> fixed_;
+    size_t registeredCount_ = 0;
     std::map<int, Active> active_;
     uint64_t nextOrder_ = 0;
-    int depth_ = 0;
-    bool dirty_ = false;
 };
 
 }  // namespace eng

@@ -35,6 +35,10 @@ public:
     virtual float getDuration() const { return 0.f; }
     // Progress hook used by easing: t in [0, 1] (easings may overshoot either end).
     virtual void update(float t) {}
+    // The part the next step() begins with (a composite's running part, the action an ease
+    // drives), held by this action; null for leaf actions. Only a memory hint: the
+    // ActionManager follows it to load large action trees ahead of stepping them.
+    virtual const Action* activePart() const { return nullptr; }
 
     bool isDone() const { return done_; }
     Node* getTarget() const { return target_; }

@@ -6,8 +6,9 @@
 //   closed -> the title screen -> its title revealed, the start button tapped once it is ready
 //   -> the level map -> level 1 tapped -> the treatment scene, played from its first dialogue
 //   to its finale (tools/treatment_route.h) -> the Next button -> the map
-//   (the marker on level 1) -> level 2 -> the spa -> the top buttons folded out and in -> the
-//   map button -> the map -> level 3 -> the shopping, its ten wishes (tools/shopping_route.h) ->
+//   (the marker on level 1) -> level 2 -> the spa, played from its first dialogue to its
+//   finale (tools/spa_route.h) -> the top buttons folded out and in -> the Next button -> the
+//   map -> level 3 -> the shopping, its ten wishes (tools/shopping_route.h) ->
 //   the Next button -> the feeding game.
 // It prints one line per scene change ("scene N name"), per call to the Java side
 // ("java METHOD SIGNATURE [args]"), per tap ("tap WHAT") and per finale, writes a PNG
@@ -42,6 +43,7 @@
 #include "shell/screen_manager.h"
 #include "shell/scripted_java_answers.h"
 #include "tools/shopping_route.h"
+#include "tools/spa_route.h"
 #include "tools/treatment_route.h"
 
 namespace {
@@ -214,15 +216,19 @@ int play(const std::string& assets, const std::string& generated, const std::str
     if (!route.waitFor([] { return Route::showing<QXGAMESpaView>() && Route::overlayGone(); }, 4.f))
         return broken("the spa scene was not built");
     route.shot("spa");
+    const std::string spaDone =
+        playSpaRoute(host, {[&route](const std::function<bool()>& done, float s) { return route.waitFor(done, s); },
+                            [&route](const std::string& name) { route.shot(name); }});
+    if (!spaDone.empty()) return broken(("spa: " + spaDone).c_str());
 
-    // The settings button folds the column out and in; the map button leads back.
+    // The settings button folds the column out and in; Next leads back to the map.
     route.tap(buttons->getSetOnButton(), "settings");
     route.advance(0.5f);
     route.shot("spa_menu");
     route.tap(buttons->getSetOffButton(), "settings");
     route.advance(0.5f);
-    route.tap(buttons->getMapButton(), "map");
-    if (!route.waitFor([] { return Route::sceneIs(SCENE_MAP); }, 1.f)) return broken("the map button did not lead to the map");
+    route.tap(buttons->getNextButton(), "next");
+    if (!route.waitFor([] { return Route::sceneIs(SCENE_MAP); }, 1.f)) return broken("Next did not lead from the spa to the map");
     if (!route.waitFor(mapReady, 4.f)) return broken("the map was not built a third time");
     route.shot("map_back");
     route.advance(0.5f);

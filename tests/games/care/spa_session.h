@@ -313,8 +313,10 @@ public:
     static constexpr eng::Vec2 kEmptySpot{900.f, 150.f};
     double builtAt = 0.0;
 
+protected:
+    eng::Vec2 finger_;
+
 private:
     std::unique_ptr<eng::Host> host_;
     std::string dataDir_;
-    eng::Vec2 finger_;
 };

@@ -312,4 +312,33 @@ TEST_F(SpaStagesTest, ButterfliesComeOnTheirToolsAndFlyToTheirSpotsThenTheFinale
     EXPECT_EQ(view()->butterfliesSent, 6);
 }
 
+TEST_F(SpaStagesTest, ThePestleTapThatFallsThroughFindsNoSprayerUnderIt) {
+    enterSpa();
+    playUntil(12);
+    ASSERT_FALSE(HasFatalFailure());
+    tapTool("penwu");
+    QXGAMESpaMoShaView* spray = popup<QXGAMESpaMoShaView>();
+    ASSERT_NE(spray, nullptr);
+    ASSERT_TRUE(waitFor([&] { return spray->getReady(); }, 3.f));
+    eng::Node* mortar = spray->findUI("root/daoyao");
+    for (const char* flower : {"root/hua1", "root/hua2", "root/hua3"}) {
+        finger_ = worldOf(spray->findUI(flower));
+        host().press(finger_);
+        host().advance(0.6f);
+        tipTo(mortar, -0.3f, 0.3f);
+        release();
+        host().advance(0.4f);
+    }
+    ASSERT_TRUE(waitFor([&] { return spray->getPestleReady(); }, 3.f));
+    host().advance(0.1f);
+    const eng::Vec2 pestle = worldOf(spray->findUI("root/daoyao/chuizi"));
+    // The bar is up on page 4 with the empty sprayer while the pop-up is open.
+    EXPECT_TRUE(bar()->isVisible());
+    EXPECT_NEAR(bar()->findBar("tool")->getPositionX(), -3072.f, 0.5f);
+    EXPECT_FALSE(BaseView::getIsClickNode(tool("penwu"), pestle));
+    tapAt(pestle);
+    EXPECT_EQ(popupCount<QXGAMESpaMoShaView>(), 1) << "the fall-through opened no second pop-up";
+    EXPECT_FALSE(spray->findUI("root/daoyao/chuizi")->isVisible()) << "the pestle tap was played";
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(SpaTest, PlaysFromTheFirstDialogueToTheFinaleAndNextLeadsToTheMap) {
     host().advance(0.8f);
     ASSERT_NE(finale(), nullptr);
     EXPECT_FALSE(bar()->isVisible());
-    ButtonLayer::getInstance()->setNextVisible(true, false);
+    EXPECT_TRUE(ButtonLayer::getInstance()->getNextButton()->isVisible()) << "Next stays visible in the spa";
     host().tap(eng::Host::centreOf(ButtonLayer::getInstance()->getNextButton()));
     EXPECT_TRUE(waitFor([] { return ScreenManager::getInstance()->currentScene == SCENE_MAP; }, 1.f));
 }
@@ -270,6 +270,27 @@ TEST_F(SpaTest, LeavingTheSceneRestoresTheMaskCanvas) {
     ASSERT_TRUE(waitFor([] { return showing<MapView>() != nullptr; }, 3.f));
     work = DrawManager::getInstance()->getInitImageIcon(QXGAMESpaToolView::kMaskCanvas);
     EXPECT_EQ(alpha(100, 75), 0) << "the working copy is the file's clean canvas again";
+}
+
+TEST_F(SpaTest, TheLoadedBrushOffTheFaceLeavesTheStepForAnotherTry) {
+    enterSpa();
+    playUntil(2);
+    openMask();
+    loadBrush();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(pick("shuazi"));
+    EXPECT_FALSE(bar()->isVisible() && bar()->canShow);
+    const eng::Rect face = ui("ma/mianmo")->getBoundingBox();
+    tipTo(eng::Vec2{face.minX() - 60.f, face.midY()}, -0.7f, 0.7f);
+    tipTo(eng::Vec2{face.minX() - 40.f, face.midY()}, -0.7f, 0.7f);
+    EXPECT_FALSE(bar()->maskTouched);
+    EXPECT_FALSE(bar()->busy);
+    release();
+    EXPECT_EQ(bar()->step, 6);
+    EXPECT_FALSE(loops(QXGAMESpaToolView::kClockLoop));
+    host().advance(0.5f);
+    EXPECT_TRUE(bar()->isVisible());
+    EXPECT_TRUE(pick("shuazi")) << "the brush can be picked again";
 }
 
 }  // namespace

@@ -299,7 +299,7 @@ void QXGAMESpaToolView::onToolMoved(eng::Touch* touch) {
 void QXGAMESpaToolView::moveButterfly(eng::Touch* touch) {
     eng::Node* tool = getDropNode();
     eng::Node* spots = findScene("sy/hudie");
-    eng::Node* spot = spots ? spots->getChildByTag(tool->getTag() - 16) : nullptr;
+    eng::Node* spot = spots ? spots->getChildByTag(tool->getTag()) : nullptr;
     if (!spot || !BaseView::getIsClickNodeCircle(spot, getTipPoint(touch, -0.3f, 0.3f), 150.f)) return;
     busy = true;
     if (QXGAMESpaView* scene = spaScene()) scene->stageTapsOn = true;

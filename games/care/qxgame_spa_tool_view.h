@@ -83,7 +83,9 @@
 //   "click_anim" ("qx_csb/2_hudie_fei_anim1.csb", looping) in the scene's UI node at the
 //   layout's "sy/hudie/st", with a tapping hand on it. With no butterfly tool visible any more
 //   the bar slides out for good (setUIVisible(false)). The touch is refused. (A dragged
-//   butterfly, which no pick starts, would settle on its spot within circle 150.)
+//   butterfly, which no pick starts, would settle within circle 150 on the child of "sy/hudie"
+//   whose tag equals the tool's tag: busy, the scene's stageTapsOn, copy hidden, tool and shadow
+//   at scale 0, the spot at 255 with its hint off, a small burst with sound and a tapping hand.)
 // Release order: canShow, showUI() unless busy, the rows above, then the fly-back.
 #pragma once
 

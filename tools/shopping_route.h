@@ -26,18 +26,15 @@
 #include "shell/main_layer.h"
 #include "shell/map_view.h"
 #include "shell/screen_manager.h"
+#include "tools/route_common.h"
 
-struct ShoppingRouteHooks {
-    // Runs frames until the condition holds; false after the seconds.
-    std::function<bool(const std::function<bool()>&, float)> waitFor;
-    std::function<void(const std::string&)> shot;
-};
+using ShoppingRouteHooks = RouteHooks;
 
 namespace shopping_route {
 
-class Player {
+class Player : RouteLeg {
 public:
-    Player(eng::Host& host, const ShoppingRouteHooks& hooks) : host_(host), hooks_(hooks) {}
+    Player(eng::Host& host, const ShoppingRouteHooks& hooks) : RouteLeg(host, hooks) {}
 
     std::string play() {
         auto* map = dynamic_cast<MapView*>(MainLayer::getInstance()->getUINode());
@@ -80,8 +77,7 @@ public:
             advance(0.6f);
             tipTo(zone->getParent()->toWorld(zone->getPosition()));
             if (scene()->inputOn) return "wish " + std::to_string(n) + ": the item was not delivered";
-            host_.release(finger_);
-            host_.frame();
+            release();
             if (n == 1) {
                 advance(0.5f);
                 hooks_.shot("shopping_delivery");
@@ -107,15 +103,7 @@ public:
 private:
     static QXGAMECaiGouView* scene() { return dynamic_cast<QXGAMECaiGouView*>(MainLayer::getInstance()->getUINode()); }
     static eng::Node* ui(const std::string& path) { return scene() ? scene()->findUI(path) : nullptr; }
-    static eng::Node* copy() { return EffectLayer::getInstance()->getChildByName(EffectLayer::kDropViewName); }
-    static bool overlayGone() {
-        for (eng::Node* n : EffectLayer::getInstance()->getChildren())
-            if (dynamic_cast<LoadingView*>(n)) return false;
-        return true;
-    }
     static void say(const char* what) { std::printf("shopping: %s\n", what); }
-    void advance(float seconds) { hooks_.waitFor([] { return false; }, seconds); }
-    bool wait(const std::function<bool()>& done, float seconds) { return hooks_.waitFor(done, seconds); }
     // One move event that puts the copy's tip at the world point.
     void tipTo(eng::Vec2 target) {
         eng::Node* c = copy();
@@ -125,10 +113,6 @@ private:
         host_.moveTo(finger_);
         host_.frame();
     }
-
-    eng::Host& host_;
-    const ShoppingRouteHooks& hooks_;
-    eng::Vec2 finger_;
 };
 
 }  // namespace shopping_route

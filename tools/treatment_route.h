@@ -27,18 +27,15 @@
 #include "games/care/qxgame_jiu_zhi_view.h"
 #include "shell/effect_layer.h"
 #include "shell/main_layer.h"
+#include "tools/route_common.h"
 
-struct TreatmentRouteHooks {
-    // Runs frames until the condition holds; false after the seconds.
-    std::function<bool(const std::function<bool()>&, float)> waitFor;
-    std::function<void(const std::string&)> shot;
-};
+using TreatmentRouteHooks = RouteHooks;
 
 namespace treatment_route {
 
-class Player {
+class Player : RouteLeg {
 public:
-    Player(eng::Host& host, const TreatmentRouteHooks& hooks) : host_(host), hooks_(hooks) {}
+    Player(eng::Host& host, const TreatmentRouteHooks& hooks) : RouteLeg(host, hooks) {}
 
     std::string play();
 
@@ -46,7 +43,6 @@ private:
     static QXGAMEJiuZhiView* scene() { return dynamic_cast<QXGAMEJiuZhiView*>(MainLayer::getInstance()->getUINode()); }
     static QXGAMEJiuZhiToolView* bar() { return scene() ? scene()->getToolView() : nullptr; }
     static eng::Node* ui(const std::string& path) { return scene() ? scene()->findUI(path) : nullptr; }
-    static eng::Node* copy() { return EffectLayer::getInstance()->getChildByName(EffectLayer::kDropViewName); }
     static eng::Vec2 worldOf(eng::Node* n) { return n->getParent() ? n->getParent()->toWorld(n->getPosition()) : n->getPosition(); }
     static eng::Node* find(eng::Node* from, const std::string& path) {
         eng::Node* n = from;
@@ -67,8 +63,6 @@ private:
         return nullptr;
     }
 
-    void advance(float seconds) { hooks_.waitFor([] { return false; }, seconds); }
-    bool wait(const std::function<bool()>& done, float seconds) { return hooks_.waitFor(done, seconds); }
     // Presses at a point and holds until the copy has grown; false when no copy appeared.
     bool press(eng::Vec2 at) {
         finger_ = at;
@@ -98,10 +92,6 @@ private:
         for (int i = 0; i < moves && target->isVisible() && copy(); ++i)
             tipTo(eng::Host::centreOf(target), kx, ky, (i % 2) ? 1.f : -1.f);
     }
-    void release() {
-        host_.release(finger_);
-        host_.frame();
-    }
     static void say(const char* what) { std::printf("treatment: %s\n", what); }
     void each(const std::string& path, const std::function<void(eng::Node*)>& fn) {
         if (eng::Node* p = ui(path))
@@ -111,10 +101,6 @@ private:
     bool playBone();
     bool playEar();
     bool playHoof();
-
-    eng::Host& host_;
-    const TreatmentRouteHooks& hooks_;
-    eng::Vec2 finger_;
 };
 
 inline bool Player::playBone() {

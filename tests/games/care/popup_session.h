@@ -1,8 +1,8 @@
 // A player's session with the treatment's pop-up sub-scenes (bone, ear, hooves) in the headless
 // host.
 //
-// Each test gets a fresh engine and data folder and boots the game with consent given (the logo
-// stays up: the splash is never answered). The pop-ups are then built directly under a scene
+// On GameSession's fresh engine and data folder, each test boots the game with consent given (the
+// logo stays up: the splash is never answered). The pop-ups are then built directly under a scene
 // view, as the treatment tool bar builds them (CarePopupView::open: usual view creation,
 // addSUINode with the spin-in), on a ReportSceneView that stands for the treatment scene: it is
 // MainLayer's current view, records every event sent to its callback with the time, and counts
@@ -12,26 +12,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/host/host.h"
-#include "engine/platform/audio.h"
 #include "engine/platform/audio_recorder.h"
-#include "engine/platform/kv_store.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "games/care/care_popup_view.h"
 #include "shell/base_view.h"
 #include "shell/effect_layer.h"
-#include "shell/game_application.h"
 #include "shell/main_layer.h"
-#include "shell/scripted_java_answers.h"
+#include "tests/support/game_session.h"
 
 // What the stand-in scene view heard; kept by the fixture so that it outlives the view.
 struct SceneLog {
@@ -62,45 +54,14 @@ public:
     SceneLog* log = nullptr;
 };
 
-class PopupSession : public ::testing::Test {
+class PopupSession : public GameSession {
 protected:
     void SetUp() override {
-        eng::Engine::instance().reset();
-        char pattern[] = "/tmp/care_popup_test_XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        dataDir_ = made;
-        eng::KeyValueStore::get().setDataDir(dataDir_);
-        eng::KeyValueStore::get().setBool("yinsi_agree", true);
-        eng::Engine::instance().reset();
-        answers.splashCloseDelay = std::nullopt;
-        eng::HostConfig config;
-        config.dataDir = dataDir_;
-        config.assetRoots = {HC_ASSET_DIR, HC_GEN_ASSET_DIR};
-        host_ = std::make_unique<eng::Host>(config, [this] {
-            configureScriptedJavaSide(answers);
-            return createGameApplication();
-        });
-        ASSERT_TRUE(host_->boot());
-        frames(1);
+        GameSession::SetUp();
+        if (!HasFatalFailure()) bootAtLogo();
     }
 
-    void TearDown() override {
-        host_.reset();
-        eng::Engine::instance().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
-
-    eng::Host& host() { return *host_; }
     static EffectLayer* effects() { return EffectLayer::getInstance(); }
-    static eng::AudioRecorder& audio() { return *eng::Audio::get().recorder(); }
-    static double now() { return eng::Engine::instance().time(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) host_->frame();
-    }
-    // Runs whole frames for `s` seconds (1/60 s each).
-    void seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }
 
     // The stand-in scene view: MainLayer's current view, made on first use (and again once the
     // layer has been emptied by a scene change).
@@ -121,10 +82,6 @@ protected:
         return popup;
     }
 
-    // A node's position in window pixels.
-    static eng::Vec2 worldOf(const eng::Node* node) {
-        return node->getParent() ? node->getParent()->toWorld(node->getPosition()) : node->getPosition();
-    }
     // The dragged copy on EffectLayer, or null.
     static eng::Sprite* dragged() { return dynamic_cast<eng::Sprite*>(effects()->getChildByName("drop_view")); }
     static int effectCount(const std::string& name) {
@@ -143,16 +100,16 @@ protected:
     // Finger actions, each followed by the frame that delivers it.
     void press(eng::Vec2 at) {
         finger_ = at;
-        host_->press(at);
+        host().press(at);
         frames(1);
     }
     void moveTo(eng::Vec2 at) {
         finger_ = at;
-        host_->moveTo(at);
+        host().moveTo(at);
         frames(1);
     }
     void release() {
-        host_->release(finger_);
+        host().release(finger_);
         frames(1);
     }
     // Presses on the node and waits until the copy has grown (0.5 s spring plus a frame).
@@ -181,12 +138,9 @@ protected:
         return false;
     }
 
-    ScriptedJavaAnswers answers;
     SceneLog log;  // what every stand-in scene view of the test heard
 
 private:
-    std::unique_ptr<eng::Host> host_;
-    std::string dataDir_;
     ReportSceneView* scene_ = nullptr;
     eng::Vec2 finger_;
 };

@@ -18,23 +18,9 @@ class ShoppingSession : public TreatmentSession {
 public:
     // Title -> start -> map -> level 3 -> the shopping view built.
     void enterShopping() {
-        boot();
-        ASSERT_TRUE(waitFor([] { return showing<HomeView>() && overlayGone(); }, 8.f)) << "no title";
-        eng::Node* start = nullptr;
-        ASSERT_TRUE(waitFor(
-            [&] {
-                start = host().find("kaishi");
-                return start && start->isVisible() && start->getOpacity() == 255;
-            },
-            10.f));
-        host().tap(eng::Host::centreOf(start));
-        ASSERT_TRUE(waitFor([] { return showing<MapView>() && overlayGone(); }, 8.f)) << "no map";
-        host().advance(1.f);  // the map takes taps 2.7 s after it entered
-        eng::Node* shu = host().find("shu");
-        ASSERT_NE(shu, nullptr);
-        eng::Node* level = shu->getChildByTag(3);
-        ASSERT_NE(level, nullptr);
-        host().tap(eng::Host::centreOf(level));
+        ASSERT_NO_FATAL_FAILURE(boot());
+        ASSERT_NO_FATAL_FAILURE(reachMap());
+        ASSERT_NO_FATAL_FAILURE(tapLevel(3));
         ASSERT_TRUE(waitFor([] { return shop() != nullptr; }, 6.f)) << "level 3 opened nothing";
         builtAt = now();
     }

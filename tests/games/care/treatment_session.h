@@ -1,119 +1,49 @@
 // A player's session in the treatment scene, for the care tests.
 //
-// enterTreatment() boots the game (consent stored, as after an earlier run), waits for the title
-// to finish its reveal, taps its start button, waits for the level map to take taps and taps
-// level 1; it returns once the treatment view is built (builtAt). The helpers then speak in
-// touches and time: pick a tool, move its tip onto a target (the finger is placed so that the
+// enterTreatment() boots the game (consent stored, as after an earlier run) and, through
+// GameSession's reachMap() and tapLevel(), waits for the title to finish its reveal, taps its
+// start button, waits for the level map to take taps and taps level 1; it returns once the
+// treatment view is built (builtAt). The helpers then speak in touches and time: pick a tool, move its tip onto a target (the finger is placed so that the
 // tool's tip point, as the bar computes it from the dragged copy, lands there), release.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "engine/host/host.h"
-#include "engine/platform/audio.h"
 #include "engine/platform/audio_recorder.h"
-#include "engine/platform/kv_store.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/picture_item.h"
 #include "games/care/qxgame_jiu_zhi_er_duo_view.h"
 #include "games/care/qxgame_jiu_zhi_gu_tou_view.h"
 #include "games/care/qxgame_jiu_zhi_ma_ti_jian_view.h"
 #include "games/care/qxgame_jiu_zhi_ma_ti_view.h"
 #include "games/care/qxgame_jiu_zhi_tool_view.h"
 #include "games/care/qxgame_jiu_zhi_view.h"
-#include "engine/ui/picture_item.h"
 #include "shell/button_layer.h"
 #include "shell/effect_layer.h"
-#include "shell/game_application.h"
 #include "shell/home_view.h"
 #include "shell/loading_view.h"
 #include "shell/main_layer.h"
 #include "shell/map_view.h"
 #include "shell/screen_manager.h"
-#include "shell/scripted_java_answers.h"
+#include "tests/support/game_session.h"
 
-class TreatmentSession : public ::testing::Test {
+class TreatmentSession : public GameSession {
 public:
-    void SetUp() override {
-        eng::Engine::instance().reset();
-        char pattern[] = "/tmp/care_test_XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        dataDir_ = made;
-    }
-    void TearDown() override {
-        host_.reset();
-        eng::Engine::instance().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
-
-    eng::Host& host() { return *host_; }
-    static double now() { return eng::Engine::instance().time(); }
-    static eng::AudioRecorder& audio() { return *eng::Audio::get().recorder(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) host_->frame();
-    }
-    // Runs frames until `done` holds; false after `seconds`.
-    bool waitFor(const std::function<bool()>& done, float seconds) {
-        for (int i = 0, limit = static_cast<int>(seconds * 60.f + 0.5f); i <= limit; ++i) {
-            if (done()) return true;
-            host_->frame();
-        }
-        return done();
-    }
-
-    static bool overlayGone() {
-        for (eng::Node* n : EffectLayer::getInstance()->getChildren())
-            if (dynamic_cast<LoadingView*>(n)) return false;
-        return true;
-    }
-    template <class View>
-    static View* showing() {
-        return dynamic_cast<View*>(MainLayer::getInstance()->getUINode());
-    }
-
+    // Boots the game as a returning player (consent stored).
     void boot() {
-        eng::KeyValueStore::get().setDataDir(dataDir_);
-        eng::KeyValueStore::get().setBool("yinsi_agree", true);
-        eng::Engine::instance().reset();
-        eng::HostConfig config;
-        config.window = {1024, 680};
-        config.dataDir = dataDir_;
-        config.assetRoots = {HC_ASSET_DIR, HC_GEN_ASSET_DIR};
-        ScriptedJavaAnswers answers;
-        host_ = std::make_unique<eng::Host>(config, [answers] {
-            configureScriptedJavaSide(answers);
-            return createGameApplication();
-        });
-        ASSERT_TRUE(host_->boot());
+        storeConsent();
+        ASSERT_TRUE(bootHost());
     }
 
     // Title -> start -> map -> level 1 -> the treatment view built.
     void enterTreatment() {
-        boot();
-        ASSERT_TRUE(waitFor([] { return showing<HomeView>() && overlayGone(); }, 8.f)) << "no title";
-        eng::Node* start = nullptr;
-        ASSERT_TRUE(waitFor(
-            [&] {
-                start = host_->find("kaishi");
-                return start && start->isVisible() && start->getOpacity() == 255;
-            },
-            10.f))
-            << "the start button never became ready";
-        host_->tap(eng::Host::centreOf(start));
-        ASSERT_TRUE(waitFor([] { return showing<MapView>() && overlayGone(); }, 8.f)) << "no map";
-        host_->advance(1.f);  // the map takes taps 2.7 s after it entered
-        eng::Node* level = nullptr;
-        if (eng::Node* shu = host_->find("shu")) level = shu->getChildByTag(1);
-        ASSERT_NE(level, nullptr);
-        host_->tap(eng::Host::centreOf(level));
+        ASSERT_NO_FATAL_FAILURE(boot());
+        ASSERT_NO_FATAL_FAILURE(reachMap());
+        ASSERT_NO_FATAL_FAILURE(tapLevel(1));
         mapTappedAt = now();
         ASSERT_TRUE(waitFor([] { return showing<QXGAMEJiuZhiView>() != nullptr; }, 6.f)) << "level 1 opened nothing";
         builtAt = now();
@@ -125,9 +55,6 @@ public:
     static eng::Node* ui(const std::string& path) { return view() ? view()->findUI(path) : nullptr; }
     static eng::Node* tool(const std::string& name) { return bar() ? bar()->getTool(name) : nullptr; }
     static eng::Node* copy() { return EffectLayer::getInstance()->getChildByName("drop_view"); }
-    static eng::Vec2 worldOf(eng::Node* n) {
-        return n->getParent() ? n->getParent()->toWorld(n->getPosition()) : n->getPosition();
-    }
     static eng::Node* textNode() { return ui("dhk_root/dhk1/text"); }
     static eng::Node* skipSprite() { return ui("dhk_root/skip_sprite"); }
 
@@ -138,8 +65,8 @@ public:
     // Waits for the typed-out bubble, taps an empty spot, and waits for the bar to slide in.
     void closeFirstDialog() {
         ASSERT_TRUE(waitForTypedOut());
-        host_->tap(kEmptySpot);
-        host_->advance(1.1f);
+        host().tap(kEmptySpot);
+        host().advance(1.1f);
         ASSERT_TRUE(bar()->isVisible());
         ASSERT_EQ(bar()->step, 1);
     }
@@ -149,10 +76,10 @@ public:
         eng::Node* t = tool(name);
         if (!t) return false;
         finger_ = eng::Host::centreOf(t);
-        host_->press(finger_);
-        host_->frame();
+        host().press(finger_);
+        host().frame();
         if (!copy()) return false;
-        host_->advance(0.6f);
+        host().advance(0.6f);
         return true;
     }
     // One move event that puts the tool's tip (kx, ky) at the world point.
@@ -161,13 +88,13 @@ public:
         ASSERT_NE(c, nullptr);
         const eng::Size s = c->getContentSize();
         finger_ = {target.x - kx * s.width * c->getScaleX(), target.y - ky * s.height * c->getScaleY()};
-        host_->moveTo(finger_);
-        host_->frame();
+        host().moveTo(finger_);
+        host().frame();
     }
     void tipTo(eng::Node* target, float kx, float ky) { tipTo(worldOf(target), kx, ky); }
     void release() {
-        host_->release(finger_);
-        host_->frame();
+        host().release(finger_);
+        host().frame();
     }
     // Removes an open pop-up of type T from the scene and reports `event` for it, as its closing
     // would; false when no such pop-up is open.
@@ -194,12 +121,12 @@ public:
         ASSERT_NE(parent, nullptr) << path;
         for (eng::Node* n : parent->getChildren()) each(n);
     }
-    void settle(float seconds = 0.7f) { host_->advance(seconds); }
+    void settle(float seconds = 0.7f) { host().advance(seconds); }
     void playScissors() {
         ASSERT_TRUE(pick("jiandao"));
         children("zhuangtai/jinji", [&](eng::Node* thorn) {
             tipTo(thorn, -0.44f, 0.45f);
-            host_->advance(1.6f);
+            host().advance(1.6f);
         });
         release();
         ASSERT_EQ(bar()->step, 2);
@@ -208,7 +135,7 @@ public:
     void playProbe(bool report = true) {
         ASSERT_TRUE(pick("bchao"));
         tipTo(ui("shiyong/Bchao/area"), -0.3f, 0.3f);
-        host_->advance(0.6f);
+        host().advance(0.6f);
         release();
         if (report) {
             ASSERT_TRUE(reportPopup<QXGAMEJiuZhiGuTouView>("QXGAMEJiuZhiGuTouView_over"));
@@ -221,7 +148,7 @@ public:
         tipTo(ui("shiyong/Bchao/baozha"), -0.3f, 0.3f);
         release();
         ASSERT_EQ(bar()->step, 4);
-        host_->advance(2.6f);  // the page turns 1.5 s after the release, in 1 s
+        host().advance(2.6f);  // the page turns 1.5 s after the release, in 1 s
     }
     void playEar(int tag) {
         ASSERT_TRUE(pick("dierjing"));
@@ -234,13 +161,13 @@ public:
         ASSERT_TRUE(pick("niezi"));
         children("zhuangtai/zacao", [&](eng::Node* burr) {
             tipTo(burr, -0.8f, 0.69f);
-            host_->advance(0.6f);
+            host().advance(0.6f);
             tipTo(ui("shiyong/pan"), -0.8f, 0.69f);
-            host_->advance(0.1f);
+            host().advance(0.1f);
         });
         ASSERT_EQ(bar()->step, 7);
         release();
-        host_->advance(2.6f);
+        host().advance(2.6f);
     }
     void playRows(const char* toolName, const char* targets, float kx, float ky) {
         ASSERT_TRUE(pick(toolName));
@@ -255,7 +182,7 @@ public:
     void playSpray() {
         playRows("shengfaji", "zhuangtai/liekou", -0.75f, 0.75f);
         ASSERT_EQ(bar()->step, 9);
-        host_->advance(2.6f);
+        host().advance(2.6f);
     }
     void playSponge() {
         playRows("muyuye", "shiyong/parpao_node", -0.3f, 0.3f);
@@ -281,7 +208,7 @@ public:
     void playComb() {
         playRows("shuzi", "shiyong/zamao", -0.5f, 0.5f);
         ASSERT_EQ(bar()->step, 15);
-        host_->advance(2.6f);
+        host().advance(2.6f);
     }
     void playHoof(int tag, bool report = true) {
         ASSERT_TRUE(pick("banshou"));
@@ -321,7 +248,5 @@ public:
     double mapTappedAt = 0.0;
 
 private:
-    std::unique_ptr<eng::Host> host_;
-    std::string dataDir_;
     eng::Vec2 finger_;
 };

@@ -26,18 +26,15 @@
 #include "games/care/qxgame_spa_view.h"
 #include "shell/effect_layer.h"
 #include "shell/main_layer.h"
+#include "tools/route_common.h"
 
-struct SpaRouteHooks {
-    // Runs frames until the condition holds; false after the seconds.
-    std::function<bool(const std::function<bool()>&, float)> waitFor;
-    std::function<void(const std::string&)> shot;
-};
+using SpaRouteHooks = RouteHooks;
 
 namespace spa_route {
 
-class Player {
+class Player : RouteLeg {
 public:
-    Player(eng::Host& host, const SpaRouteHooks& hooks) : host_(host), hooks_(hooks) {}
+    Player(eng::Host& host, const SpaRouteHooks& hooks) : RouteLeg(host, hooks) {}
 
     std::string play();
 
@@ -45,7 +42,6 @@ private:
     static QXGAMESpaView* scene() { return dynamic_cast<QXGAMESpaView*>(MainLayer::getInstance()->getUINode()); }
     static QXGAMESpaToolView* bar() { return scene() ? scene()->getToolView() : nullptr; }
     static eng::Node* ui(const std::string& path) { return scene() ? scene()->findUI(path) : nullptr; }
-    static eng::Node* copy() { return EffectLayer::getInstance()->getChildByName(EffectLayer::kDropViewName); }
     static eng::Vec2 worldOf(eng::Node* n) { return n->getParent() ? n->getParent()->toWorld(n->getPosition()) : n->getPosition(); }
     template <class T>
     static T* popup() {
@@ -62,8 +58,6 @@ private:
         return n;
     }
 
-    void advance(float seconds) { hooks_.waitFor([] { return false; }, seconds); }
-    bool wait(const std::function<bool()>& done, float seconds) { return hooks_.waitFor(done, seconds); }
     // Waits until the bar takes picks at `step` (its page turned).
     bool barAt(int step, float seconds) {
         // ... and the strip slid in (setUIVisible keeps the bar's listener off until it is).
@@ -105,18 +99,10 @@ private:
         host_.frame();
     }
     void tipTo(eng::Node* target, float kx, float ky) { tipTo(worldOf(target), kx, ky); }
-    void release() {
-        host_.release(finger_);
-        host_.frame();
-    }
     static void say(const char* what) { std::printf("spa: %s\n", what); }
 
     bool playMaskPopup();
     bool playSprayPopup();
-
-    eng::Host& host_;
-    const SpaRouteHooks& hooks_;
-    eng::Vec2 finger_;
 };
 
 inline bool Player::playMaskPopup() {

@@ -86,6 +86,12 @@ public:
     eng::Host& host() { return *host_; }
     const std::string& dataDir() const { return dataDir_; }
     static eng::AudioRecorder& audio() { return *eng::Audio::get().recorder(); }
+    // How often the sound effect `file` was played since `t` (seconds of frames).
+    static int playedSince(const std::string& file, double t) {
+        int n = 0;
+        for (const std::string& f : audio().effectsPlayedSince(t)) n += f == file;
+        return n;
+    }
     // Seconds of frames run so far.
     static double now() { return eng::Engine::instance().time(); }
     // Runs whole frames.

@@ -10,16 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/host/host.h"
-#include "engine/platform/audio.h"
-#include "engine/platform/audio_recorder.h"
-#include "engine/platform/kv_store.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "games/care/node_path.h"
@@ -28,83 +22,22 @@
 #include "games/care/qxgame_spa_tool_view.h"
 #include "games/care/qxgame_spa_view.h"
 #include "shell/effect_layer.h"
-#include "shell/game_application.h"
-#include "shell/home_view.h"
-#include "shell/loading_view.h"
 #include "shell/main_layer.h"
-#include "shell/map_view.h"
-#include "shell/scripted_java_answers.h"
+#include "tests/support/game_session.h"
 
-class SpaSession : public ::testing::Test {
+class SpaSession : public GameSession {
 public:
-    void SetUp() override {
-        eng::Engine::instance().reset();
-        char pattern[] = "/tmp/spa_test_XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        dataDir_ = made;
-    }
-    void TearDown() override {
-        host_.reset();
-        eng::Engine::instance().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
-
-    eng::Host& host() { return *host_; }
-    static double now() { return eng::Engine::instance().time(); }
-    static eng::AudioRecorder& audio() { return *eng::Audio::get().recorder(); }
-    bool waitFor(const std::function<bool()>& done, float seconds) {
-        for (int i = 0, limit = static_cast<int>(seconds * 60.f + 0.5f); i <= limit; ++i) {
-            if (done()) return true;
-            host_->frame();
-        }
-        return done();
-    }
-    static bool overlayGone() {
-        for (eng::Node* n : EffectLayer::getInstance()->getChildren())
-            if (dynamic_cast<LoadingView*>(n)) return false;
-        return true;
-    }
-    template <class View>
-    static View* showing() {
-        return dynamic_cast<View*>(MainLayer::getInstance()->getUINode());
-    }
-
+    // Boots the game as a returning player (consent stored).
     void boot() {
-        eng::KeyValueStore::get().setDataDir(dataDir_);
-        eng::KeyValueStore::get().setBool("yinsi_agree", true);
-        eng::Engine::instance().reset();
-        eng::HostConfig config;
-        config.window = {1024, 680};
-        config.dataDir = dataDir_;
-        config.assetRoots = {HC_ASSET_DIR, HC_GEN_ASSET_DIR};
-        ScriptedJavaAnswers answers;
-        host_ = std::make_unique<eng::Host>(config, [answers] {
-            configureScriptedJavaSide(answers);
-            return createGameApplication();
-        });
-        ASSERT_TRUE(host_->boot());
+        storeConsent();
+        ASSERT_TRUE(bootHost());
     }
 
     // Title -> start -> map -> level 2 -> the spa view built.
     void enterSpa() {
-        boot();
-        ASSERT_TRUE(waitFor([] { return showing<HomeView>() && overlayGone(); }, 8.f)) << "no title";
-        eng::Node* start = nullptr;
-        ASSERT_TRUE(waitFor(
-            [&] {
-                start = host_->find("kaishi");
-                return start && start->isVisible() && start->getOpacity() == 255;
-            },
-            10.f));
-        host_->tap(eng::Host::centreOf(start));
-        ASSERT_TRUE(waitFor([] { return showing<MapView>() && overlayGone(); }, 8.f)) << "no map";
-        host_->advance(1.f);
-        eng::Node* level = nullptr;
-        if (eng::Node* shu = host_->find("shu")) level = shu->getChildByTag(2);
-        ASSERT_NE(level, nullptr);
-        host_->tap(eng::Host::centreOf(level));
+        ASSERT_NO_FATAL_FAILURE(boot());
+        ASSERT_NO_FATAL_FAILURE(reachMap());
+        ASSERT_NO_FATAL_FAILURE(tapLevel(2));
         ASSERT_TRUE(waitFor([] { return showing<QXGAMESpaView>() != nullptr; }, 6.f)) << "level 2 opened nothing";
         builtAt = now();
         ASSERT_NE(bar(), nullptr);
@@ -116,9 +49,6 @@ public:
     static eng::Node* tool(const std::string& name) { return bar() ? bar()->getTool(name) : nullptr; }
     static eng::Node* copy() { return EffectLayer::getInstance()->getChildByName("drop_view"); }
     static eng::Node* slice(const std::string& name) { return ui("sy/shuiguo/" + name); }
-    static eng::Vec2 worldOf(eng::Node* n) {
-        return n->getParent() ? n->getParent()->toWorld(n->getPosition()) : n->getPosition();
-    }
     static eng::Node* textNode() { return ui("dhk_root/dhk1/text"); }
     static eng::Node* butterflyRest(int n) { return findNodeByPath(view()->getButterflyLayout(n), "sy/hudie/st"); }
     static eng::Node* clickAnim() { return view()->getUINode()->getChildByName(QXGAMESpaView::kClickAnim); }
@@ -150,8 +80,8 @@ public:
     }
     void closeFirstDialog() {
         ASSERT_TRUE(waitForTypedOut());
-        host_->tap(kEmptySpot);
-        host_->advance(1.1f);
+        host().tap(kEmptySpot);
+        host().advance(1.1f);
         ASSERT_TRUE(bar()->isVisible());
         ASSERT_EQ(bar()->step, 1);
     }
@@ -161,32 +91,32 @@ public:
         eng::Node* t = tool(name);
         if (!t) return false;
         finger_ = eng::Host::centreOf(t);
-        host_->press(finger_);
-        host_->frame();
+        host().press(finger_);
+        host().frame();
         if (!copy()) return false;
-        host_->advance(0.6f);
+        host().advance(0.6f);
         return true;
     }
-    void tapAt(eng::Vec2 at) { host_->tap(at); }
-    void tapTool(const std::string& name) { host_->tap(eng::Host::centreOf(tool(name))); }
+    void tapAt(eng::Vec2 at) { host().tap(at); }
+    void tapTool(const std::string& name) { host().tap(eng::Host::centreOf(tool(name))); }
     // One move event that puts the tool's tip (kx, ky) at the world point.
     void tipTo(eng::Vec2 target, float kx, float ky) {
         eng::Node* c = copy();
         ASSERT_NE(c, nullptr);
         const eng::Size s = c->getContentSize();
         finger_ = {target.x - kx * s.width * c->getScaleX(), target.y - ky * s.height * c->getScaleY()};
-        host_->moveTo(finger_);
-        host_->frame();
+        host().moveTo(finger_);
+        host().frame();
     }
     void tipTo(eng::Node* target, float kx, float ky) { tipTo(worldOf(target), kx, ky); }
     void fingerTo(eng::Vec2 at) {
         finger_ = at;
-        host_->moveTo(at);
-        host_->frame();
+        host().moveTo(at);
+        host().frame();
     }
     void release() {
-        host_->release(finger_);
-        host_->frame();
+        host().release(finger_);
+        host().frame();
     }
     eng::Vec2 finger() const { return finger_; }
 
@@ -195,21 +125,21 @@ public:
         ASSERT_TRUE(pick("fajia"));
         tipTo(ui("sy/jiaqi/qx_jiazi1"), -0.3f, 0.3f);
         release();
-        host_->advance(0.7f);
+        host().advance(0.7f);
         ASSERT_EQ(bar()->step, 2);
     }
     void openMask() {
         tapTool("wan");
         ASSERT_NE(popup<QXGAMESpaMianMoView>(), nullptr);
         ASSERT_TRUE(reportPopup<QXGAMESpaMianMoView>(QXGAMESpaView::kMaskOver));
-        host_->advance(0.5f);
+        host().advance(0.5f);
         ASSERT_EQ(bar()->step, 6);
     }
     void loadBrush() {
         ASSERT_TRUE(pick("shuazi"));
         tipTo(bar()->findBar("tool/tool1/wan/mianmoni"), -0.7f, -0.7f);
         release();
-        host_->advance(1.5f);
+        host().advance(1.5f);
         ASSERT_TRUE(bar()->brushLoaded);
     }
     // Strokes the loaded brush's tip across the face (rows of the mask picture), then releases.
@@ -225,7 +155,7 @@ public:
         openMask();
         loadBrush();
         paintMask();
-        host_->advance(7.1f);  // page 2 at 6 s, picks again 1 s later
+        host().advance(7.1f);  // page 2 at 6 s, picks again 1 s later
         ASSERT_EQ(bar()->step, 7);
     }
     void playFruits() {
@@ -233,11 +163,11 @@ public:
         tipTo(slice("7_1"), -0.3f, 0.3f);
         tipTo(slice("7_2"), -0.3f, 0.3f);
         release();
-        host_->advance(4.1f);
+        host().advance(4.1f);
         ASSERT_TRUE(view()->fruitTapsOn);
         tapAt(worldOf(slice("7_1")));
         tapAt(worldOf(slice("7_2")));
-        host_->advance(3.1f);
+        host().advance(3.1f);
         ASSERT_EQ(bar()->step, 10);
     }
     void playTube() {
@@ -245,10 +175,10 @@ public:
         for (eng::Node* m : ui("sy/moshagao")->getChildren()) {
             if (m->getName() != "tishi") continue;
             tipTo(m, -0.3f, 0.3f);
-            host_->advance(1.1f);
+            host().advance(1.1f);
         }
         release();
-        host_->advance(0.5f);
+        host().advance(0.5f);
         ASSERT_EQ(bar()->step, 11);
     }
     // Scrubs every spot (50 moves each, the tip jiggling on the spot).
@@ -263,29 +193,29 @@ public:
     void playScrub() {
         ASSERT_TRUE(pick("moshagaoshua"));
         scrubAll();
-        host_->advance(4.6f);
+        host().advance(4.6f);
         release();
-        host_->advance(1.6f);
+        host().advance(1.6f);
         ASSERT_EQ(bar()->step, 12);
     }
     void fillSprayer() {
         tapTool("penwu");
         ASSERT_TRUE(reportPopup<QXGAMESpaMoShaView>(QXGAMESpaView::kSprayOver));
-        host_->advance(0.5f);
+        host().advance(0.5f);
         ASSERT_TRUE(bar()->sprayerFilled);
     }
     void playSprayer() {
         fillSprayer();
         ASSERT_TRUE(pick("penwu"));
         fingerTo(worldOf(ui("ma/st")));
-        host_->advance(2.1f);
+        host().advance(2.1f);
         release();
-        host_->advance(1.6f);
+        host().advance(1.6f);
         ASSERT_EQ(bar()->step, 21);
     }
     void tapButterflyTools() {
         for (int n = 1; n <= 5; ++n) tapTool("hudie" + std::to_string(n));
-        host_->advance(2.6f);
+        host().advance(2.6f);
         ASSERT_NE(clickAnim(), nullptr);
     }
     void sendButterflies() {
@@ -305,18 +235,9 @@ public:
         }
     }
 
-    static int playedSince(const std::string& file, double t) {
-        int n = 0;
-        for (const std::string& f : audio().effectsPlayedSince(t)) n += f == file;
-        return n;
-    }
     static constexpr eng::Vec2 kEmptySpot{900.f, 150.f};
     double builtAt = 0.0;
 
 protected:
     eng::Vec2 finger_;
-
-private:
-    std::unique_ptr<eng::Host> host_;
-    std::string dataDir_;
 };

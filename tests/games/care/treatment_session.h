@@ -237,12 +237,6 @@ public:
         }
     }
 
-    // How often `file` was played since `t`.
-    static int playedSince(const std::string& file, double t) {
-        int n = 0;
-        for (const std::string& f : audio().effectsPlayedSince(t)) n += f == file;
-        return n;
-    }
     static constexpr eng::Vec2 kEmptySpot{900.f, 560.f};
     double builtAt = 0.0;
     double mapTappedAt = 0.0;

@@ -26,6 +26,10 @@ protected:
 
     // The dragged copy on the effect layer, or null when no drag is under way.
     static eng::Node* copy() { return EffectLayer::getInstance()->getChildByName(EffectLayer::kDropViewName); }
+    // A node's position in window pixels.
+    static eng::Vec2 worldOf(const eng::Node* n) {
+        return n->getParent() ? n->getParent()->toWorld(n->getPosition()) : n->getPosition();
+    }
     // No loading overlay stands on the effect layer.
     static bool overlayGone() {
         for (eng::Node* n : EffectLayer::getInstance()->getChildren())

@@ -42,7 +42,6 @@ private:
     static QXGAMESpaView* scene() { return dynamic_cast<QXGAMESpaView*>(MainLayer::getInstance()->getUINode()); }
     static QXGAMESpaToolView* bar() { return scene() ? scene()->getToolView() : nullptr; }
     static eng::Node* ui(const std::string& path) { return scene() ? scene()->findUI(path) : nullptr; }
-    static eng::Vec2 worldOf(eng::Node* n) { return n->getParent() ? n->getParent()->toWorld(n->getPosition()) : n->getPosition(); }
     template <class T>
     static T* popup() {
         if (QXGAMESpaView* s = scene())

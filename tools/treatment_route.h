@@ -43,7 +43,6 @@ private:
     static QXGAMEJiuZhiView* scene() { return dynamic_cast<QXGAMEJiuZhiView*>(MainLayer::getInstance()->getUINode()); }
     static QXGAMEJiuZhiToolView* bar() { return scene() ? scene()->getToolView() : nullptr; }
     static eng::Node* ui(const std::string& path) { return scene() ? scene()->findUI(path) : nullptr; }
-    static eng::Vec2 worldOf(eng::Node* n) { return n->getParent() ? n->getParent()->toWorld(n->getPosition()) : n->getPosition(); }
     static eng::Node* find(eng::Node* from, const std::string& path) {
         eng::Node* n = from;
         size_t start = 0;

@@ -1,4 +1,5 @@
 #include "shell/base_view.h"
+#include "shell/touch_binding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,20 +38,10 @@ bool BaseView::init() {
     return true;
 }
 
-void BaseView::bindTouchHandlers(eng::TouchListener* listener) {
-    listener->setSwallowTouches(true);
-    listener->onBegan = [this](eng::Touch& t) { return onTouchBegan(&t); };
-    listener->onMoved = [this](eng::Touch& t) { onTouchMoved(&t); };
-    listener->onEnded = [this](eng::Touch& t) { onTouchEnded(&t); };
-    listener->onCancelled = [this](eng::Touch& t) { onTouchCancelled(&t); };
-}
+void BaseView::bindTouchHandlers(eng::TouchListener* listener) { bindTouchOperations(listener, this); }
 
 void BaseView::onEnter() {
-    eng::TouchDispatcher& dispatcher = eng::TouchDispatcher::get();
-    if (listener_ && listener_->isRegistered()) dispatcher.removeListener(listener_.get());
-    listener_ = eng::TouchListener::create();
-    bindTouchHandlers(listener_.get());
-    dispatcher.addListener(listener_.get(), this);
+    rebindSceneTouches(listener_, this);
     eng::Node::onEnter();
 }
 

@@ -1,4 +1,5 @@
 #include "shell/button_layer.h"
+#include "shell/touch_binding.h"
 
 #include <cmath>
 #include <new>
@@ -329,15 +330,7 @@ void ButtonLayer::setBannerClose() {
 // ---- touch
 
 void ButtonLayer::onEnter() {
-    eng::TouchDispatcher& dispatcher = eng::TouchDispatcher::get();
-    if (listener_ && listener_->isRegistered()) dispatcher.removeListener(listener_.get());
-    listener_ = eng::TouchListener::create();
-    listener_->setSwallowTouches(true);
-    listener_->onBegan = [this](eng::Touch& t) { return onTouchBegan(&t); };
-    listener_->onMoved = [this](eng::Touch& t) { onTouchMoved(&t); };
-    listener_->onEnded = [this](eng::Touch& t) { onTouchEnded(&t); };
-    listener_->onCancelled = [this](eng::Touch& t) { onTouchCancelled(&t); };
-    dispatcher.addListener(listener_.get(), this);
+    rebindSceneTouches(listener_, this);
     eng::Layer::onEnter();
 }
 

@@ -1,4 +1,5 @@
 #include "shell/effect_layer.h"
+#include "shell/touch_binding.h"
 
 #include "engine/input/touch_dispatcher.h"
 #include "shell/layer_singleton.h"
@@ -15,11 +16,7 @@ void EffectLayer::onEnter() {
     eng::TouchDispatcher& dispatcher = eng::TouchDispatcher::get();
     if (listener_ && listener_->isRegistered()) dispatcher.removeListener(listener_);
     listener_ = eng::TouchListener::create();
-    listener_->setSwallowTouches(true);
-    listener_->onBegan = [this](eng::Touch& t) { return onTouchBegan(&t); };
-    listener_->onMoved = [this](eng::Touch& t) { onTouchMoved(&t); };
-    listener_->onEnded = [this](eng::Touch& t) { onTouchEnded(&t); };
-    listener_->onCancelled = [this](eng::Touch& t) { onTouchCancelled(&t); };
+    bindTouchOperations(listener_, this);
     dispatcher.addListener(listener_, kPriority);
     eng::Layer::onEnter();
 }

@@ -1,4 +1,5 @@
 #include "shell/loading_view.h"
+#include "shell/touch_binding.h"
 
 #include "engine/action/actions.h"
 #include "engine/fx/tiles_fade_out.h"
@@ -8,15 +9,7 @@
 #include "shell/screen_manager.h"
 
 void LoadingView::onEnter() {
-    eng::TouchDispatcher& dispatcher = eng::TouchDispatcher::get();
-    if (listener_ && listener_->isRegistered()) dispatcher.removeListener(listener_.get());
-    listener_ = eng::TouchListener::create();
-    listener_->setSwallowTouches(true);
-    listener_->onBegan = [this](eng::Touch& t) { return onTouchBegan(&t); };
-    listener_->onMoved = [this](eng::Touch& t) { onTouchMoved(&t); };
-    listener_->onEnded = [this](eng::Touch& t) { onTouchEnded(&t); };
-    listener_->onCancelled = [this](eng::Touch& t) { onTouchCancelled(&t); };
-    dispatcher.addListener(listener_.get(), this);
+    rebindSceneTouches(listener_, this);
     eng::GridNode::onEnter();
 
     const eng::Size win = eng::Engine::instance().windowSize();

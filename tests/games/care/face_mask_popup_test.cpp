@@ -220,32 +220,12 @@ struct HeldCase {
 class FaceMaskHeldTest : public FaceMaskPopupTest, public ::testing::WithParamInterface<HeldCase> {};
 
 TEST_P(FaceMaskHeldTest, ClosingUnderAHeldGrinderStrandsNothing) {
-    ButtonLayer* buttons = ButtonLayer::getInstance();
-    const eng::Vec2 menuHome = buttons->getMenuHome();
     QXGAMESpaMianMoView* mask = openReady();
     pourBoth(mask);
     dragToBowl(mask, "damo");
-    const eng::Vec2 finger = bowl(mask) - tipOffset(-0.3f, 0.3f);
-    for (int i = 0; i < static_cast<int>(GetParam().releaseAfterHit * 60); ++i)
-        moveTo(finger + eng::Vec2(static_cast<float>(i % 2), 0.f));
-    if (GetParam().releaseAfterHit > 3.5) {
-        // The pop-up went while the finger is still down: its hidden copy went with it.
-        EXPECT_TRUE(sceneView()->getChildren().empty());
-        EXPECT_EQ(effects()->getChildByName("drop_view"), nullptr);
-    } else {
-        EXPECT_NE(effects()->getChildByName("drop_view"), nullptr);
-    }
-    release();
-    seconds(1.0);
-
-    EXPECT_EQ(log.count(kOver), 1);
-    EXPECT_EQ(effects()->getChildByName("drop_view"), nullptr);
-    EXPECT_NEAR(buttons->getMenu()->getPosition().x, menuHome.x, 1e-3f) << "the top menus are back";
-    EXPECT_TRUE(sceneView()->getChildren().empty());
-    // A later touch reaches the scene again.
-    press({512, 340});
-    release();
-    EXPECT_EQ(log.touches, 1);
+    // The pop-up goes 3.5 s after the hit (3 s, then its 0.5 s spin-out).
+    expectTimedCloseStrandsNothing(bowl(mask) - tipOffset(-0.3f, 0.3f), GetParam().releaseAfterHit, 3.5, kOver);
+    EXPECT_EQ(log.touches, 1) << "the pop-up took every earlier touch";
 }
 
 INSTANTIATE_TEST_SUITE_P(F010, FaceMaskHeldTest,

@@ -289,33 +289,12 @@ struct HeldCase {
 class FlowerSprayHeldTest : public FlowerSprayPopupTest, public ::testing::WithParamInterface<HeldCase> {};
 
 TEST_P(FlowerSprayHeldTest, ClosingUnderAHeldSpoonStrandsNothing) {
-    ButtonLayer* buttons = ButtonLayer::getInstance();
-    const eng::Vec2 menuHome = buttons->getMenuHome();
     QXGAMESpaMoShaView* spray = openReady();
     flowersIn(spray);
     poundAndOpen(spray);
     dragToMortar(spray, "root/shaozini");
-    const eng::Vec2 finger = mortar(spray) - tipOffset(-0.3f, 0.3f);
-    for (int i = 0; i < static_cast<int>(GetParam().releaseAfterHit * 60); ++i)
-        moveTo(finger + eng::Vec2(static_cast<float>(i % 2), 0.f));
-    if (GetParam().releaseAfterHit > 5.0833333) {
-        // The pop-up went while the finger is still down: its hidden copy went with it.
-        EXPECT_TRUE(sceneView()->getChildren().empty());
-        EXPECT_EQ(effects()->getChildByName("drop_view"), nullptr);
-    } else {
-        EXPECT_NE(effects()->getChildByName("drop_view"), nullptr);
-    }
-    release();
-    seconds(1.0);
-
-    EXPECT_EQ(log.count(kOver), 1);
-    EXPECT_EQ(effects()->getChildByName("drop_view"), nullptr);
-    EXPECT_NEAR(buttons->getMenu()->getPosition().x, menuHome.x, 1e-3f) << "the top menus are back";
-    EXPECT_TRUE(sceneView()->getChildren().empty());
-    const int before = log.touches;
-    press({512, 340});
-    release();
-    EXPECT_EQ(log.touches, before + 1) << "a later touch reaches the scene";
+    expectTimedCloseStrandsNothing(mortar(spray) - tipOffset(-0.3f, 0.3f), GetParam().releaseAfterHit,
+                                   5.0833333, kOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(F010, FlowerSprayHeldTest,

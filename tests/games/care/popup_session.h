@@ -20,6 +20,8 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "games/care/care_popup_view.h"
+#include "engine/ui/menu.h"
+#include "shell/button_layer.h"
 #include "shell/base_view.h"
 #include "shell/effect_layer.h"
 #include "shell/main_layer.h"
@@ -122,6 +124,36 @@ protected:
     // `n` moves that keep the tip on the point, wobbling by a pixel so that each is a real move.
     void rubAt(eng::Vec2 target, float kx, float ky, int n) {
         for (int i = 0; i < n; ++i) tipTo(target + eng::Vec2(i % 2 ? 1.f : -1.f, 0.f), kx, ky);
+    }
+
+    // A pop-up that closes on a timer while the finger may still hold a drag (faults F-001/F-010):
+    // wobbles the finger at `finger` for `holdSeconds`, then lifts it. When the pop-up goes while
+    // the finger is down (the hold outlasts `removedAfter`), its hidden copy must go with it;
+    // otherwise the copy is still up. After the release: one `overEvent` report, no copy left, the
+    // top menus back home, the pop-up gone, and a later touch reaches the scene view again.
+    void expectTimedCloseStrandsNothing(eng::Vec2 finger, double holdSeconds, double removedAfter,
+                                        const std::string& overEvent) {
+        ButtonLayer* buttons = ButtonLayer::getInstance();
+        const eng::Vec2 menuHome = buttons->getMenuHome();
+        for (int i = 0; i < static_cast<int>(holdSeconds * 60); ++i)
+            moveTo(finger + eng::Vec2(static_cast<float>(i % 2), 0.f));
+        if (holdSeconds > removedAfter) {
+            EXPECT_TRUE(sceneView()->getChildren().empty());
+            EXPECT_EQ(effects()->getChildByName("drop_view"), nullptr);
+        } else {
+            EXPECT_NE(effects()->getChildByName("drop_view"), nullptr);
+        }
+        release();
+        seconds(1.0);
+
+        EXPECT_EQ(log.count(overEvent), 1);
+        EXPECT_EQ(effects()->getChildByName("drop_view"), nullptr);
+        EXPECT_NEAR(buttons->getMenu()->getPosition().x, menuHome.x, 1e-3f) << "the top menus are back";
+        EXPECT_TRUE(sceneView()->getChildren().empty());
+        const int before = log.touches;
+        press({512, 340});
+        release();
+        EXPECT_EQ(log.touches, before + 1) << "a later touch reaches the scene";
     }
 
     // Times at which `file` was played (one shots and loops).

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/base/hash.h"
 #include "engine/base/log.h"
 
 namespace eng {
@@ -21,15 +22,6 @@ namespace {
 const char* kTag = "settings";
 const char* kHeader = "hc-settings 1\n";
 constexpr size_t kMaxFileBytes = 64u * 1024u * 1024u;
-
-uint64_t fnv1a(const char* data, size_t n) {
-    uint64_t h = 14695981039346656037ull;
-    for (size_t i = 0; i < n; ++i) {
-        h ^= static_cast<unsigned char>(data[i]);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
 
 void appendEscaped(std::string& out, const std::string& s) {
     static const char hex[] = "0123456789abcdef";
@@ -241,7 +233,7 @@ std::string KeyValueStore::serialize(const Entries& entries) {
         }
         out += '\n';
     }
-    std::snprintf(num, sizeof num, "end %zu %016" PRIx64 "\n", entries.size(), fnv1a(out.data(), out.size()));
+    std::snprintf(num, sizeof num, "end %zu %016" PRIx64 "\n", entries.size(), fnv1a64(out.data(), out.size()));
     out += num;
     return out;
 }
@@ -268,7 +260,7 @@ bool KeyValueStore::parse(const std::string& text, Entries& out, std::string& er
         std::string_view line = all.substr(pos, eol - pos);
         if (line.compare(0, 4, "end ") == 0) {
             char expected[64];
-            std::snprintf(expected, sizeof expected, "end %zu %016" PRIx64, entries.size(), fnv1a(text.data(), pos));
+            std::snprintf(expected, sizeof expected, "end %zu %016" PRIx64, entries.size(), fnv1a64(text.data(), pos));
             if (line != expected) {
                 error = "count or checksum mismatch";
                 return false;

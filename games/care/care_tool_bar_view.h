@@ -27,8 +27,7 @@
 // onToolReleased(touch); DropView::onDropEnd(touch).
 // A drag begins with startDrag(touch, tool, picture, keepVisible, scale): the tool becomes the
 // drop node, DropView::onDropBegin(touch, picture, keepVisible, rotation 0, scale, no trail).
-// The tip: getTipPoint(touch, kx, ky) = touch location + (kx x copy width x copy scale x,
-// ky x copy height x copy scale y), content sizes unscaled; (-0.3, 0.3) unless the tool has its own.
+// The tip: DropView::getTipPoint(touch, kx, ky); (-0.3, 0.3) unless the tool has its own.
 //
 // Slides (values from CareBarSlides; "x" is the current x of "tool", which pageTo sets):
 //   showUI():   nothing unless canShow. Shows the bar; "tool": actions stopped,
@@ -129,7 +128,6 @@ protected:
     virtual void onToolReleased(eng::Touch* touch) {}
 
     void startDrag(eng::Touch* touch, eng::Node* tool, const std::string& picture, bool keepVisible, float scale);
-    eng::Vec2 getTipPoint(eng::Touch* touch, float kx, float ky) const;
     // The dragged copy exists and is visible.
     bool copyVisible() const;
     void checkMarks();

@@ -5,8 +5,8 @@
 #include "engine/base/ref.h"
 #include "engine/layout/timeline.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/node_path.h"
 #include "engine/ui/loading_bar.h"
-#include "games/care/node_path.h"
 #include "games/care/qxgame_spa_mian_mo_view.h"
 #include "games/care/qxgame_spa_mo_sha_view.h"
 #include "games/care/qxgame_spa_view.h"
@@ -261,7 +261,7 @@ bool QXGAMESpaToolView::pickButterfly(eng::Vec2 at) {
             }
             l->setVisible(false);
             eng::Node* ui = s->getUINode();
-            eng::Node* rest = findNodeByPath(l, "sy/hudie/st");
+            eng::Node* rest = eng::findNodeByPath(l, "sy/hudie/st");
             eng::Node* flying = ReaderManager::getActionNodeFromStudio("qx_csb/2_hudie_fei_anim1.csb", ALIGN_NONE,
                                                                        SCALE_NONE, true, 1024, 680);
             flying->setName(QXGAMESpaView::kClickAnim);

@@ -26,7 +26,7 @@ class SdkBridgeTest : public ShellSession {
 protected:
     // Boots past consent onto the logo and stays there (no splash report).
     void bootOnLogo() {
-        answers.splashCloseDelay = std::nullopt;
+        answers().splashCloseDelay = std::nullopt;
         bootGame(true);
         ASSERT_TRUE(booted);
         ASSERT_EQ(ScreenManager::getInstance()->currentScene, SCENE_LOGO);
@@ -139,7 +139,7 @@ TEST_F(SdkBridgeTest, BannerHeightIsTheAnswerPlusFifteen) {
     const Case cases[] = {{std::string("50"), 65}, {std::nullopt, 15}, {std::string("abc"), 15},
                           {std::string(""), 15},   {std::string("  120px"), 135}, {std::string("-5"), 10}};
     for (const Case& c : cases) {
-        answers.bannerHeight = c.answer;
+        answers().bannerHeight = c.answer;
         bootOnLogo();
         EXPECT_EQ(SDKManager::getInstance()->getBannerHeight(), c.height) << c.answer.value_or("(missing)");
         sdk->setBannerSuccess(true);

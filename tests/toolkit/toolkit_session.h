@@ -17,10 +17,10 @@
 #include "shell/core/main_layer.h"
 #include "tests/support/game_session.h"
 
-class ToolkitSession : public GameSession {
+class ToolkitSession : public GameSession<> {
 protected:
     void SetUp() override {
-        GameSession::SetUp();
+        GameSession<>::SetUp();
         if (!HasFatalFailure()) bootAtLogo();
     }
 

@@ -1,3 +1,4 @@
+#include "engine/base/hash.h"
 #include "engine/platform/kv_store.h"
 
 #include <gtest/gtest.h>
@@ -188,8 +189,7 @@ TEST_F(KeyValueStoreTest, CorruptFilesAreLoggedAndReadAsEmpty) {
     // Duplicate keys with a correct checksum are still refused.
     std::string dup = "hc-settings 1\ni k 1\ni k 2\n";
     char trailer[64];
-    uint64_t h = 14695981039346656037ull;
-    for (unsigned char ch : dup) h = (h ^ ch) * 1099511628211ull;
+    const uint64_t h = fnv1a64(dup.data(), dup.size());
     std::snprintf(trailer, sizeof trailer, "end 2 %016llx\n", static_cast<unsigned long long>(h));
     KeyValueStore::Entries out;
     std::string error;

@@ -1,7 +1,9 @@
-#include "shell/app/scripted_java_answers.h"
+#include "tools/driver/scripted_java_answers.h"
 
 #include "engine/platform/scripted_java_side.h"
 #include "shell/app/sdk_natives.h"
+
+namespace drive {
 
 void configureScriptedJavaSide(const ScriptedJavaAnswers& answers) {
     configureScriptedJavaSide(eng::ScriptedJavaSide::get(), answers);
@@ -47,3 +49,5 @@ void configureScriptedJavaSide(eng::ScriptedJavaSide& side, const ScriptedJavaAn
     side.install();
     registerJavaNatives();
 }
+
+}  // namespace drive

@@ -1,0 +1,81 @@
+#include "tools/driver/route.h"
+
+#include "engine/ui/picture_item.h"
+#include "services/yin_si_view.h"
+#include "shell/app/button_layer.h"
+#include "shell/app/logo_view.h"
+#include "shell/app/map_view.h"
+#include "shell/core/scene_registry.h"
+#include "tools/driver/shopping_driver.h"
+#include "tools/driver/spa_driver.h"
+#include "tools/driver/treatment_driver.h"
+
+namespace drive {
+
+void playFirstStart(Driver& d) {
+    if (!d.waitFor([] { return Driver::showing<YinSiView>() != nullptr; }, 0.0))
+        Driver::fail("no consent view on the first start");
+    d.say("consent view shown");
+    d.seconds(0.6);
+    d.shot("consent");
+    d.tap(d.need("agree"));
+    d.say("consent: agree");
+    // The logo asks for the splash ad; the scripted Java side reports it closed.
+    if (!d.waitFor([] { return Driver::showing<LogoView>() != nullptr; }, 1.0)) Driver::fail("the logo did not start");
+    d.seconds(0.5);
+    d.shot("logo");
+    if (!d.waitFor([] { return Driver::currentScene() == SCENE_HOME; }, 3.0))
+        Driver::fail("the splash close did not lead to the title");
+    d.reachMap();
+}
+
+void playTreatment(Driver& d) {
+    TreatmentDriver t(d);
+    t.openFromMap();
+    t.waitForScreen<QXGAMEJiuZhiView>(SCENE_JIUZHI, "the treatment scene", 4.0);
+    t.shot("treatment");
+    t.playToFinale();
+}
+
+void nextToMap(Driver& d, const std::string& shotName) {
+    ButtonLayer* buttons = ButtonLayer::getInstance();
+    buttons->setNextVisible(true, false);  // a game may hold it back until it is done
+    d.say("tap next");
+    d.tap(buttons->getNextButton());
+    d.waitForScreen<MapView>(SCENE_MAP, "the map", 5.0);
+    d.seconds(1.0);  // the map takes taps 2.7 s after it entered
+    d.shot(shotName);
+}
+
+void playSpa(Driver& d) {
+    SpaDriver s(d);
+    s.openFromMap();
+    s.waitForScreen<QXGAMESpaView>(SCENE_SPA, "the spa scene", 4.0);
+    s.shot("spa");
+    s.playToFinale();
+}
+
+void foldSettings(Driver& d) {
+    ButtonLayer* buttons = ButtonLayer::getInstance();
+    d.say("tap settings");
+    d.tap(buttons->getSetOnButton());
+    d.seconds(0.5);
+    d.shot("spa_menu");
+    d.say("tap settings");
+    d.tap(buttons->getSetOffButton());
+    d.seconds(0.5);
+}
+
+void playShopping(Driver& d) { ShoppingDriver(d).playToFeeding(); }
+
+void playRoute(Driver& d) {
+    playFirstStart(d);
+    playTreatment(d);
+    nextToMap(d, "map_again");
+    playSpa(d);
+    foldSettings(d);
+    nextToMap(d, "map_back");
+    playShopping(d);
+}
+
+}  // namespace drive

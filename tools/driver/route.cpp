@@ -29,13 +29,21 @@ void playFirstStart(Driver& d) {
     d.reachMap();
 }
 
-void playTreatment(Driver& d) {
-    TreatmentDriver t(d);
-    t.openFromMap();
-    t.waitForScreen<QXGAMEJiuZhiView>(SCENE_JIUZHI, "the treatment scene", 4.0);
-    t.shot("treatment");
-    t.playToFinale();
+namespace {
+
+// On the map: the level of `Screen`'s driver, its scene built, then played to its finale.
+template <class Screen, class View>
+void playCareScene(Driver& d, int scene, const std::string& name) {
+    Screen s(d);
+    s.openFromMap();
+    s.template waitForScreen<View>(scene, "the " + name + " scene", 4.0);
+    s.shot(name);
+    s.playToFinale();
 }
+
+}  // namespace
+
+void playTreatment(Driver& d) { playCareScene<TreatmentDriver, QXGAMEJiuZhiView>(d, SCENE_JIUZHI, "treatment"); }
 
 void nextToMap(Driver& d, const std::string& shotName) {
     ButtonLayer* buttons = ButtonLayer::getInstance();
@@ -47,13 +55,7 @@ void nextToMap(Driver& d, const std::string& shotName) {
     d.shot(shotName);
 }
 
-void playSpa(Driver& d) {
-    SpaDriver s(d);
-    s.openFromMap();
-    s.waitForScreen<QXGAMESpaView>(SCENE_SPA, "the spa scene", 4.0);
-    s.shot("spa");
-    s.playToFinale();
-}
+void playSpa(Driver& d) { playCareScene<SpaDriver, QXGAMESpaView>(d, SCENE_SPA, "spa"); }
 
 void foldSettings(Driver& d) {
     ButtonLayer* buttons = ButtonLayer::getInstance();

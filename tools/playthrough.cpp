@@ -31,8 +31,8 @@
 namespace {
 
 const char* sceneName(int scene) {
-    static const char* names[] = {"none",   "logo",     "title",   "map",      "trophy",  "treatment", "spa",
-                                  "shopping", "feeding", "hair",   "makeup",   "dressup", "saddle",    "show"};
+    static const char* names[] = {"none",     "logo",    "title", "map",    "trophy",  "treatment", "spa",
+                                  "shopping", "feeding", "hair",  "makeup", "dressup", "saddle",    "show"};
     return scene >= 0 && scene <= 13 ? names[scene] : "unknown";
 }
 
@@ -61,7 +61,8 @@ private:
 
 int broken(const drive::Driver& d, const std::string& reason) {
     if (d.hasHost())
-        for (const eng::LogLine& l : d.host().logLines()) std::printf("log [%s] %s\n", l.tag.c_str(), l.text.c_str());
+        for (const eng::LogLine& l : d.host().logLines())
+            std::printf("log [%s] %s\n", l.tag.c_str(), l.text.c_str());
     std::printf("route broken: %s\n", reason.c_str());
     return 1;
 }
@@ -75,7 +76,8 @@ int play(const std::string& assets, const std::string& generated, const std::str
     d.setup().window = {1024, 680};
     d.setup().dataDir = out + "/data";
     // Absolute roots: a file found under a relative root would be looked up again by its path.
-    d.setup().assetRoots = {std::filesystem::absolute(assets).string(), std::filesystem::absolute(generated).string()};
+    d.setup().assetRoots = {std::filesystem::absolute(assets).string(),
+                            std::filesystem::absolute(generated).string()};
     d.answers().splashCloseDelay = 1.0;
     Reporter reporter;
     int shots = 0;
@@ -99,7 +101,8 @@ int play(const std::string& assets, const std::string& generated, const std::str
     const eng::Host& host = d.host();
     if (host.logged("missing picture") || host.logged("missing layout") || host.logged("missing particle")) {
         for (const eng::LogLine& l : host.logLines())
-            if (l.text.find("missing") != std::string::npos && l.text.find("missing sound") == std::string::npos)
+            if (l.text.find("missing") != std::string::npos &&
+                l.text.find("missing sound") == std::string::npos)
                 std::printf("asset: %s\n", l.text.c_str());
     }
     std::printf("route complete\n");
@@ -111,9 +114,12 @@ int play(const std::string& assets, const std::string& generated, const std::str
 int main(int argc, char** argv) {
     std::string assets, generated, out;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--assets")) assets = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--generated")) generated = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
+        if (!std::strcmp(argv[i], "--assets"))
+            assets = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--generated"))
+            generated = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--out"))
+            out = argv[i + 1];
         else {
             std::fprintf(stderr, "playthrough: unknown option %s\n", argv[i]);
             return 2;

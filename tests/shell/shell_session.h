@@ -1,8 +1,8 @@
 // A player's session with the game in the headless host, for the shell's tests.
 //
-// The engine, data folder, driver, host and scripted Java answers come from GameSession; nothing boots
-// until the test calls bootGame(consent), which optionally stores "yinsi_agree" first, as an
-// earlier run would have done.
+// The engine, data folder, driver, host and scripted Java answers come from GameSession;
+// nothing boots until the test calls bootGame(consent), which optionally stores "yinsi_agree"
+// first, as an earlier run would have done.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -45,8 +45,8 @@ protected:
 };
 
 // Float comparison for positions and scales that went through actions.
-#define EXPECT_NEAR_VEC(v, ex, ey)        \
-    do {                                  \
-        EXPECT_NEAR((v).x, (ex), 1e-3f);  \
-        EXPECT_NEAR((v).y, (ey), 1e-3f);  \
+#define EXPECT_NEAR_VEC(v, ex, ey)       \
+    do {                                 \
+        EXPECT_NEAR((v).x, (ex), 1e-3f); \
+        EXPECT_NEAR((v).y, (ey), 1e-3f); \
     } while (0)

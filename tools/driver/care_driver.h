@@ -96,14 +96,18 @@ public:
     // Throws `what` unless the bar is at `step`.
     static void expectStep(int step, const std::string& what) {
         if (!bar() || bar()->step != step)
-            fail(what + " (step " + std::to_string(bar() ? bar()->step : -1) + ", not " + std::to_string(step) + ")");
+            fail(what + " (step " + std::to_string(bar() ? bar()->step : -1) + ", not " +
+                 std::to_string(step) + ")");
     }
 
     // The first bubble has opened and its text is typed out (waits up to 8 s).
     bool waitForTypedOut() {
-        return waitFor([] { return ui("dhk_root/dhk1") && ui("dhk_root/dhk1")->isVisible() && textNode() &&
-                                   textNode()->getOpacity() == 255; },
-                       8.0);
+        return waitFor(
+            [] {
+                return ui("dhk_root/dhk1") && ui("dhk_root/dhk1")->isVisible() && textNode() &&
+                       textNode()->getOpacity() == 255;
+            },
+            8.0);
     }
 };
 

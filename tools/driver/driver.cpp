@@ -31,9 +31,15 @@ struct Driver::Rig {
 
 Driver::Driver() : rig_(std::make_shared<Rig>()) {}
 
-GameSetup& Driver::setup() const { return rig_->setup; }
-ScriptedJavaAnswers& Driver::answers() const { return rig_->answers; }
-Hooks& Driver::hooks() const { return rig_->hooks; }
+GameSetup& Driver::setup() const {
+    return rig_->setup;
+}
+ScriptedJavaAnswers& Driver::answers() const {
+    return rig_->answers;
+}
+Hooks& Driver::hooks() const {
+    return rig_->hooks;
+}
 
 bool Driver::boot() {
     rig_->host.reset();
@@ -63,8 +69,12 @@ void Driver::bootReturning() {
     if (!boot()) fail("the game did not launch");
 }
 
-void Driver::closeHost() { rig_->host.reset(); }
-bool Driver::hasHost() const { return rig_->host != nullptr; }
+void Driver::closeHost() {
+    rig_->host.reset();
+}
+bool Driver::hasHost() const {
+    return rig_->host != nullptr;
+}
 
 eng::Host& Driver::host() const {
     if (!rig_->host) fail("no host: the game was not booted");
@@ -83,7 +93,9 @@ void Driver::frames(int n) {
     for (int i = 0; i < n; ++i) frame();
 }
 
-void Driver::seconds(double s) { frames(static_cast<int>(std::lround(s * 60.0))); }
+void Driver::seconds(double s) {
+    frames(static_cast<int>(std::lround(s * 60.0)));
+}
 
 bool Driver::waitFor(const std::function<bool()>& done, double limit) {
     for (int i = 0, n = static_cast<int>(limit * 60.0 + 0.5); i <= n; ++i) {
@@ -93,11 +105,15 @@ bool Driver::waitFor(const std::function<bool()>& done, double limit) {
     return done();
 }
 
-double Driver::now() { return eng::Engine::instance().time(); }
+double Driver::now() {
+    return eng::Engine::instance().time();
+}
 
 // ---- name paths
 
-eng::Node* Driver::find(const std::string& path) const { return host().find(path); }
+eng::Node* Driver::find(const std::string& path) const {
+    return host().find(path);
+}
 
 eng::Node* Driver::need(const std::string& path) const {
     eng::Node* n = find(path);
@@ -109,7 +125,9 @@ eng::Vec2 Driver::worldOf(const eng::Node* node) {
     return node->getParent() ? node->getParent()->toWorld(node->getPosition()) : node->getPosition();
 }
 
-eng::Vec2 Driver::centreOf(const eng::Node* node) { return eng::Host::centreOf(node); }
+eng::Vec2 Driver::centreOf(const eng::Node* node) {
+    return eng::Host::centreOf(node);
+}
 
 // ---- touches
 
@@ -144,14 +162,22 @@ void Driver::release() {
     rig_->releasedAt = now();
 }
 
-eng::Vec2 Driver::finger() const { return rig_->finger; }
-double Driver::releasedAt() const { return rig_->releasedAt; }
+eng::Vec2 Driver::finger() const {
+    return rig_->finger;
+}
+double Driver::releasedAt() const {
+    return rig_->releasedAt;
+}
 
 // ---- drags
 
-eng::Node* Driver::copy() { return EffectLayer::getInstance()->getChildByName(EffectLayer::kDropViewName); }
+eng::Node* Driver::copy() {
+    return EffectLayer::getInstance()->getChildByName(EffectLayer::kDropViewName);
+}
 
-bool Driver::pick(const eng::Node* node, double grow) { return node && pick(centreOf(node), grow); }
+bool Driver::pick(const eng::Node* node, double grow) {
+    return node && pick(centreOf(node), grow);
+}
 
 bool Driver::pick(eng::Vec2 at, double grow) {
     press(at);
@@ -171,7 +197,8 @@ void Driver::tipTo(const eng::Node* target, float fx, float fy) {
     tipTo(worldOf(target), fx, fy);
 }
 
-int Driver::rub(eng::Vec2 target, float fx, float fy, int moves, const std::function<bool()>& done, float wobble) {
+int Driver::rub(eng::Vec2 target, float fx, float fy, int moves, const std::function<bool()>& done,
+                float wobble) {
     int made = 0;
     for (; made < moves; ++made) {
         eng::Node* c = copy();
@@ -189,7 +216,9 @@ bool Driver::overlayGone() {
     return true;
 }
 
-int Driver::currentScene() { return ScreenManager::getInstance()->currentScene; }
+int Driver::currentScene() {
+    return ScreenManager::getInstance()->currentScene;
+}
 
 void Driver::reachMap() {
     if (!waitFor([] { return showing<HomeView>() && overlayGone(); }, 8.0)) fail("no title");
@@ -226,7 +255,9 @@ void Driver::tapLevel(int n) {
 
 // ---- what happened
 
-eng::AudioRecorder& Driver::audio() { return *eng::Audio::get().recorder(); }
+eng::AudioRecorder& Driver::audio() {
+    return *eng::Audio::get().recorder();
+}
 
 int Driver::playedSince(const std::string& file, double t) {
     int n = 0;
@@ -247,9 +278,13 @@ bool Driver::stopped(unsigned id) {
     return false;
 }
 
-eng::ScriptedJavaSide& Driver::java() { return eng::ScriptedJavaSide::get(); }
+eng::ScriptedJavaSide& Driver::java() {
+    return eng::ScriptedJavaSide::get();
+}
 
-int Driver::javaCalls(const std::string& method) { return static_cast<int>(java().callCount(method)); }
+int Driver::javaCalls(const std::string& method) {
+    return static_cast<int>(java().callCount(method));
+}
 
 uint64_t Driver::screenHash() {
     eng::Image* picture = eng::renderScene(eng::Engine::instance().runningScene());
@@ -273,6 +308,8 @@ void Driver::shot(const std::string& name) const {
     if (rig_->hooks.shot) rig_->hooks.shot(name);
 }
 
-void Driver::fail(const std::string& what) { throw Broken(what); }
+void Driver::fail(const std::string& what) {
+    throw Broken(what);
+}
 
 }  // namespace drive

@@ -51,8 +51,8 @@
 #include "engine/platform/audio_recorder.h"
 #include "engine/platform/scripted_java_side.h"
 #include "shell/core/main_layer.h"
-#include "tools/driver/scripted_java_answers.h"
 #include "toolkit/drop_view.h"
+#include "tools/driver/scripted_java_answers.h"
 
 namespace eng {
 class Node;
@@ -78,9 +78,9 @@ struct GameSetup {
 
 // What the driver tells its user; every hook may be left empty.
 struct Hooks {
-    std::function<void()> beforeFrame;                   // before every frame the driver runs
-    std::function<void(const std::string&)> say;         // one line of progress
-    std::function<void(const std::string&)> shot;        // a screenshot worth keeping, by name
+    std::function<void()> beforeFrame;             // before every frame the driver runs
+    std::function<void(const std::string&)> say;   // one line of progress
+    std::function<void(const std::string&)> shot;  // a screenshot worth keeping, by name
 };
 
 class Driver {
@@ -119,8 +119,9 @@ public:
     void frames(int n);
     // round(s x 60) frames.
     void seconds(double s);
-    // Checks `done` before each frame and runs frames until it holds: true as soon as it holds,
-    // false once round(limit x 60) frames have run without it (checked once more at the end).
+    // Runs frames until `done` holds, checking it before each frame and after the last: true as
+    // soon as it holds (no frame when it holds at once), false when it still does not after
+    // round(limit x 60) + 1 frames.
     bool waitFor(const std::function<bool()>& done, double limit);
     // Seconds of frames the engine has run.
     static double now();
@@ -186,7 +187,8 @@ public:
     template <class View>
     View* openLevel(int n) {
         tapLevel(n);
-        if (!waitFor([] { return showing<View>() != nullptr; }, 6.0)) fail("level " + std::to_string(n) + " opened nothing");
+        if (!waitFor([] { return showing<View>() != nullptr; }, 6.0))
+            fail("level " + std::to_string(n) + " opened nothing");
         return showing<View>();
     }
     // A returning player's way into a screen: bootReturning(), reachMap(), openFromMap().

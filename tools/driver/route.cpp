@@ -21,7 +21,8 @@ void playFirstStart(Driver& d) {
     d.tap(d.need("agree"));
     d.say("consent: agree");
     // The logo asks for the splash ad; the scripted Java side reports it closed.
-    if (!d.waitFor([] { return Driver::showing<LogoView>() != nullptr; }, 1.0)) Driver::fail("the logo did not start");
+    if (!d.waitFor([] { return Driver::showing<LogoView>() != nullptr; }, 1.0))
+        Driver::fail("the logo did not start");
     d.seconds(0.5);
     d.shot("logo");
     if (!d.waitFor([] { return Driver::currentScene() == SCENE_HOME; }, 3.0))
@@ -43,7 +44,9 @@ void playCareScene(Driver& d, int scene, const std::string& name) {
 
 }  // namespace
 
-void playTreatment(Driver& d) { playCareScene<TreatmentDriver, QXGAMEJiuZhiView>(d, SCENE_JIUZHI, "treatment"); }
+void playTreatment(Driver& d) {
+    playCareScene<TreatmentDriver, QXGAMEJiuZhiView>(d, SCENE_JIUZHI, "treatment");
+}
 
 void nextToMap(Driver& d, const std::string& shotName) {
     ButtonLayer* buttons = ButtonLayer::getInstance();
@@ -55,7 +58,9 @@ void nextToMap(Driver& d, const std::string& shotName) {
     d.shot(shotName);
 }
 
-void playSpa(Driver& d) { playCareScene<SpaDriver, QXGAMESpaView>(d, SCENE_SPA, "spa"); }
+void playSpa(Driver& d) {
+    playCareScene<SpaDriver, QXGAMESpaView>(d, SCENE_SPA, "spa");
+}
 
 void foldSettings(Driver& d) {
     ButtonLayer* buttons = ButtonLayer::getInstance();
@@ -68,7 +73,9 @@ void foldSettings(Driver& d) {
     d.seconds(0.5);
 }
 
-void playShopping(Driver& d) { ShoppingDriver(d).playToFeeding(); }
+void playShopping(Driver& d) {
+    ShoppingDriver(d).playToFeeding();
+}
 
 void playRoute(Driver& d) {
     playFirstStart(d);

@@ -1,5 +1,5 @@
-// Headless runs only (the driver library, never the game): sets up the engine's scripted Java side (ScriptedJavaSide) as the app's
-// Java side would behave, for the tests and the play-through.
+// Headless runs only (the driver library, never the game): sets up the engine's scripted Java side
+// (ScriptedJavaSide) as the app's Java side would behave, for the tests and the play-through.
 //
 //   ScriptedJavaAnswers answers;      // banner height "50", device language "2", splash 1 s
 //   answers.language = std::nullopt;  // e.g. a Java side without "getLanguage"

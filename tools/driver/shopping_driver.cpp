@@ -19,9 +19,12 @@ void ShoppingDriver::openFromMap() {
 }
 
 void ShoppingDriver::openWishes() {
-    if (!waitFor([] { return sui("dhk_root/dhk1") && sui("dhk_root/dhk1")->isVisible() && dialogText() &&
-                             dialogText()->getOpacity() == 255; },
-                 8.0))
+    if (!waitFor(
+            [] {
+                return sui("dhk_root/dhk1") && sui("dhk_root/dhk1")->isVisible() && dialogText() &&
+                       dialogText()->getOpacity() == 255;
+            },
+            8.0))
         fail("the first bubble did not type out");
     shot("shopping_dialogue");
     tap(kEmptySpot);
@@ -57,7 +60,8 @@ void ShoppingDriver::playToFeeding() {
         if (n == 1) shot("shopping_delivery");
     }
     eng::Node* next = ButtonLayer::getInstance()->getNextButton();
-    if (!waitFor([next] { return next && next->isVisible(); }, 6.0)) fail("no Next button after the tenth item");
+    if (!waitFor([next] { return next && next->isVisible(); }, 6.0))
+        fail("no Next button after the tenth item");
     say("finale: shopping");
     seconds(0.5);
     shot("shopping_finale");

@@ -32,7 +32,9 @@ public:
     static eng::Node* item(int n) { return group(n) ? group(n)->getChildByName("shiwu") : nullptr; }
     static eng::Node* shadow(int n) { return group(n) ? group(n)->getChildByName("yingzi") : nullptr; }
     // The basket's item n (the child of "kuang/shiwu" tagged n).
-    static eng::Node* basketItem(int n) { return sui("kuang/shiwu") ? sui("kuang/shiwu")->getChildByTag(n) : nullptr; }
+    static eng::Node* basketItem(int n) {
+        return sui("kuang/shiwu") ? sui("kuang/shiwu")->getChildByTag(n) : nullptr;
+    }
     static eng::Node* icon() { return sui("ma/xfk/icon"); }
     static eng::Node* dialogText() { return sui("dhk_root/dhk1/text"); }
     // The basket's drop zone in window pixels.

@@ -20,7 +20,8 @@ eng::Node* SpaDriver::butterflyRest(int n) {
 }
 
 eng::Node* SpaDriver::clickAnim() {
-    return view() && view()->getUINode() ? view()->getUINode()->getChildByName(QXGAMESpaView::kClickAnim) : nullptr;
+    return view() && view()->getUINode() ? view()->getUINode()->getChildByName(QXGAMESpaView::kClickAnim)
+                                         : nullptr;
 }
 
 void SpaDriver::closeFirstDialog() {
@@ -51,7 +52,8 @@ void SpaDriver::openMask(Popup how) {
         seconds(0.5);
     } else {
         playMaskPopup();
-        if (!waitFor([] { return popup<QXGAMESpaMianMoView>() == nullptr; }, 5.0)) fail("the face-mask pop-up did not close");
+        if (!waitFor([] { return popup<QXGAMESpaMianMoView>() == nullptr; }, 5.0))
+            fail("the face-mask pop-up did not close");
         seconds(0.5);
     }
     expectStep(6, "no mask paste in the bowl");
@@ -117,7 +119,8 @@ void SpaDriver::playTube() {
 void SpaDriver::scrubAll() {
     each("sy/moshagao", [&](eng::Node* s) {
         if (s->getName() != "moshagao") return;
-        rub(worldOf(s), DropView::kTipX, DropView::kTipY, 52, [s] { return s->getTag() == 0; }, 3.f);
+        rub(
+            worldOf(s), DropView::kTipX, DropView::kTipY, 52, [s] { return s->getTag() == 0; }, 3.f);
     });
 }
 
@@ -136,10 +139,12 @@ void SpaDriver::fillSprayer(Popup how) {
     tapTool("penwu");
     if (how == Popup::Leave) return;
     if (how == Popup::Report) {
-        if (!reportPopup<QXGAMESpaMoShaView>(QXGAMESpaView::kSprayOver)) fail("the sprayer opened no flower-spray pop-up");
+        if (!reportPopup<QXGAMESpaMoShaView>(QXGAMESpaView::kSprayOver))
+            fail("the sprayer opened no flower-spray pop-up");
     } else {
         playSprayPopup();
-        if (!waitFor([] { return popup<QXGAMESpaMoShaView>() == nullptr; }, 8.0)) fail("the flower-spray pop-up did not close");
+        if (!waitFor([] { return popup<QXGAMESpaMoShaView>() == nullptr; }, 8.0))
+            fail("the flower-spray pop-up did not close");
     }
     seconds(0.5);
     if (!bar()->sprayerFilled) fail("the sprayer was not filled");

@@ -37,19 +37,19 @@ public:
     void closeFirstDialog();
 
     // ---- the steps, in the order of play
-    void playClip();                            // 1 -> 2
-    void openMask(Popup how = Popup::Report);   // 2 -> 6 (the face-mask pop-up)
-    void loadBrush();                           // 6: the brush's tip into the bar's bowl, released
-    void paintMask(bool andRelease = true);     // 6: the loaded brush stroked over the face
-    void playMask(Popup how = Popup::Report);   // 2 -> 7: openMask, loadBrush, paintMask
-    void playFruits();                          // 7 -> 10
-    void playTube();                            // 10 -> 11
-    void scrubAll();                            // 11: every paste spot scrubbed (52 moves at most)
-    void playScrub();                           // 11 -> 12
+    void playClip();                              // 1 -> 2
+    void openMask(Popup how = Popup::Report);     // 2 -> 6 (the face-mask pop-up)
+    void loadBrush();                             // 6: the brush's tip into the bar's bowl, released
+    void paintMask(bool andRelease = true);       // 6: the loaded brush stroked over the face
+    void playMask(Popup how = Popup::Report);     // 2 -> 7: openMask, loadBrush, paintMask
+    void playFruits();                            // 7 -> 10
+    void playTube();                              // 10 -> 11
+    void scrubAll();                              // 11: every paste spot scrubbed (52 moves at most)
+    void playScrub();                             // 11 -> 12
     void fillSprayer(Popup how = Popup::Report);  // 12: the empty sprayer and the flower spray
     void playSprayer(Popup how = Popup::Report);  // 12 -> 21
-    void tapButterflyTools();                   // 21: the five butterfly tools
-    void sendButterflies();                     // 21: the five butterflies tapped -> the finale
+    void tapButterflyTools();                     // 21: the five butterfly tools
+    void sendButterflies();                       // 21: the five butterflies tapped -> the finale
     // Closes the first dialogue, then plays every step before `step` (1, 2, 7, 10, 11, 12, 21,
     // or 22 for the finale).
     void playUntil(int step, Popup how = Popup::Report);

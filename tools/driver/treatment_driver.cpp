@@ -20,7 +20,8 @@ void TreatmentDriver::openFromMap() {
 }
 
 void TreatmentDriver::closeFirstDialog() {
-    if (!waitFor([] { return ui("dhk_root/dhk1") && ui("dhk_root/dhk1")->isVisible(); }, 8.0)) fail("no first bubble");
+    if (!waitFor([] { return ui("dhk_root/dhk1") && ui("dhk_root/dhk1")->isVisible(); }, 8.0))
+        fail("no first bubble");
     shot("treatment_dialogue");
     if (!waitForTypedOut()) fail("the first text was not typed out");
     tap(kEmptySpot);
@@ -49,11 +50,13 @@ void TreatmentDriver::playProbe(Popup how) {
     release();
     if (how == Popup::Leave) return;
     if (how == Popup::Report) {
-        if (!reportPopup<QXGAMEJiuZhiGuTouView>("QXGAMEJiuZhiGuTouView_over")) fail("the probe opened no bone pop-up");
+        if (!reportPopup<QXGAMEJiuZhiGuTouView>("QXGAMEJiuZhiGuTouView_over"))
+            fail("the probe opened no bone pop-up");
         expectStep(3, "the bone report did not give step 3");
     } else {
         playBonePopup();
-        if (!waitFor([] { return bar()->step == 3 && bar()->isVisible(); }, 6.0)) fail("the bone pop-up did not report");
+        if (!waitFor([] { return bar()->step == 3 && bar()->isVisible(); }, 6.0))
+            fail("the bone pop-up did not report");
     }
     say("treatment: bone set");
     settle();
@@ -75,7 +78,8 @@ void TreatmentDriver::playEar(int tag, Popup how) {
     if (tag == 1) shot("treatment_ear");
     if (how == Popup::Leave) return;
     if (how == Popup::Report) {
-        if (!reportPopup<QXGAMEJiuZhiErDuoView>("QXGAMEJiuZhiErDuoView_over")) fail("the ear scope opened no ear pop-up");
+        if (!reportPopup<QXGAMEJiuZhiErDuoView>("QXGAMEJiuZhiErDuoView_over"))
+            fail("the ear scope opened no ear pop-up");
     } else {
         playEarPopup();
         if (!waitFor([] { return popup<QXGAMEJiuZhiErDuoView>() == nullptr && bar()->isVisible(); }, 6.0))
@@ -166,9 +170,12 @@ void TreatmentDriver::playHoof(int tag, Popup how) {
         if (!reported) fail("the wrench opened no hoof pop-up");
     } else {
         playHoofPopup();
-        if (!waitFor([tag] { return popup<QXGAMEJiuZhiMaTiBaseView>() == nullptr && bar()->hoovesTreated == tag; }, 4.0))
+        if (!waitFor(
+                [tag] { return popup<QXGAMEJiuZhiMaTiBaseView>() == nullptr && bar()->hoovesTreated == tag; },
+                4.0))
             fail("hoof pop-up " + std::to_string(tag) + " did not report");
-        if (tag < 4 && !waitFor([] { return bar()->isVisible(); }, 2.0)) fail("the bar did not come back after a hoof");
+        if (tag < 4 && !waitFor([] { return bar()->isVisible(); }, 2.0))
+            fail("the bar did not come back after a hoof");
     }
     say("treatment: hoof " + std::to_string(tag) + " treated");
     settle();
@@ -197,7 +204,8 @@ void TreatmentDriver::playUntil(int step, Popup how) {
 void TreatmentDriver::playToFinale() {
     playUntil(15, Popup::Play);
     for (int tag = 1; tag <= 4; ++tag) playHoof(tag, Popup::Play);
-    if (!view()->getChildByName("qiaolin_view") || bar()->hoovesTreated != 4) fail("no finale after the fourth hoof");
+    if (!view()->getChildByName("qiaolin_view") || bar()->hoovesTreated != 4)
+        fail("no finale after the fourth hoof");
     say("finale: treatment");
     seconds(1.0);
     shot("treatment_finale");
@@ -218,7 +226,8 @@ void TreatmentDriver::playBonePopup() {
         release();
         seconds(1.05);  // the copy flies back; touches wait for it
     }
-    if (popup<QXGAMEJiuZhiGuTouView>() != bone || !bone->getDone()) fail("the bone pieces are not all in place");
+    if (popup<QXGAMEJiuZhiGuTouView>() != bone || !bone->getDone())
+        fail("the bone pieces are not all in place");
     say("treatment: bone pieces placed");
 }
 
@@ -248,7 +257,8 @@ void TreatmentDriver::playHoofPopup() {
     // Waits for the tray tool to fly in, picks it, lets `work` play it, releases.
     auto useTool = [&](const char* name, const std::function<void()>& work) {
         eng::Node* t = node((std::string("sy/") + name).c_str());
-        if (!waitFor([&] { return t->isVisible() && t->getScaleX() > 0.99f; }, 3.0)) fail(std::string("no ") + name);
+        if (!waitFor([&] { return t->isVisible() && t->getScaleX() > 0.99f; }, 3.0))
+            fail(std::string("no ") + name);
         seconds(1.0);  // the fly-in
         if (!pick(t)) fail(std::string("the ") + name + " was not picked");
         work();
@@ -265,7 +275,8 @@ void TreatmentDriver::playHoofPopup() {
     });
     useTool("mianhua", [&] {
         for (eng::Node* spot : node("root/xue")->getChildren())
-            if (spot->isVisible()) rub(centreOf(spot), -0.3f, 0.3f, 70, [spot] { return !spot->isVisible(); });
+            if (spot->isVisible())
+                rub(centreOf(spot), -0.3f, 0.3f, 70, [spot] { return !spot->isVisible(); });
     });
     if (node("root/zawu")->isVisible())
         useTool("guadao", [&] {

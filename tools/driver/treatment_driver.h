@@ -37,17 +37,17 @@ public:
     void settle(double s = 0.7) { seconds(s); }
 
     // ---- the steps, in the order of play
-    void playScissors();                           // 1 -> 2
-    void playProbe(Popup how = Popup::Report);     // 2 -> 3 (the bone pop-up)
-    void playBandage();                            // 3 -> 4
-    void playEar(int tag, Popup how = Popup::Report);  // 4, ear `tag` (1, 2) -> 5 after both
-    void playTweezers();                           // 5 -> 7
-    void playOintment();                           // 7 -> 8
-    void playSpray();                              // 8 -> 9
-    void playSponge();                             // 9 -> 11
-    void playShower();                             // 11 -> 12
-    void playDryer();                              // 12 -> 13
-    void playComb();                               // 13 -> 15
+    void playScissors();                                // 1 -> 2
+    void playProbe(Popup how = Popup::Report);          // 2 -> 3 (the bone pop-up)
+    void playBandage();                                 // 3 -> 4
+    void playEar(int tag, Popup how = Popup::Report);   // 4, ear `tag` (1, 2) -> 5 after both
+    void playTweezers();                                // 5 -> 7
+    void playOintment();                                // 7 -> 8
+    void playSpray();                                   // 8 -> 9
+    void playSponge();                                  // 9 -> 11
+    void playShower();                                  // 11 -> 12
+    void playDryer();                                   // 12 -> 13
+    void playComb();                                    // 13 -> 15
     void playHoof(int tag, Popup how = Popup::Report);  // 15, hoof marker `tag` (1 .. 4)
     // Picks `tool`, puts its tip (fx, fy) on every child of `targets` in turn, releases.
     void playRows(const char* tool, const char* targets, float fx, float fy);

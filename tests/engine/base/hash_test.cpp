@@ -11,7 +11,8 @@ TEST(Fnv1a64, PublishedValuesAndPieces) {
     struct Case {
         const char* text;
         uint64_t hash;
-    } cases[] = {{"", 0xcbf29ce484222325ull}, {"a", 0xaf63dc4c8601ec8cull}, {"foobar", 0x85944171f73967e8ull}};
+    } cases[] = {
+        {"", 0xcbf29ce484222325ull}, {"a", 0xaf63dc4c8601ec8cull}, {"foobar", 0x85944171f73967e8ull}};
     for (const Case& k : cases) EXPECT_EQ(eng::fnv1a64(k.text, std::string(k.text).size()), k.hash) << k.text;
     EXPECT_EQ(eng::fnv1a64("bar", 3, eng::fnv1a64("foo", 3)), 0x85944171f73967e8ull);
 }

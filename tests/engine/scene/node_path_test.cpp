@@ -45,19 +45,19 @@ TEST(NodePath, ChildrenStepsAndBelowSearch) {
     } cases[] = {
         {"a", PathSearch::Children, a},
         {"a/b/c", PathSearch::Children, c},
-        {"a//b/", PathSearch::Children, b},       // empty steps skipped
+        {"a//b/", PathSearch::Children, b},  // empty steps skipped
         {"/a/b", PathSearch::Children, b},
         {"x/a/deep", PathSearch::Children, deep},
-        {"c", PathSearch::Children, nullptr},     // not a direct child
+        {"c", PathSearch::Children, nullptr},  // not a direct child
         {"a/c", PathSearch::Children, nullptr},
         {"a/b/c/d", PathSearch::Children, nullptr},
-        {"", PathSearch::Children, nullptr},      // no step names nothing (not the root)
+        {"", PathSearch::Children, nullptr},  // no step names nothing (not the root)
         {"//", PathSearch::Children, nullptr},
-        {"c", PathSearch::Below, c},              // found two levels down
+        {"c", PathSearch::Below, c},  // found two levels down
         {"deep", PathSearch::Below, deep},
-        {"a/deep", PathSearch::Below, nullptr},   // the first "a" (x comes first, but a is shallower)
+        {"a/deep", PathSearch::Below, nullptr},  // the first "a" (x comes first, but a is shallower)
         {"x/deep", PathSearch::Below, deep},
-        {"b", PathSearch::Below, b},              // breadth-first, drawing order: a's b before nameless's
+        {"b", PathSearch::Below, b},  // breadth-first, drawing order: a's b before nameless's
         {"a/c", PathSearch::Below, c},
         {"", PathSearch::Below, nullptr},
         {"missing", PathSearch::Below, nullptr},

@@ -85,7 +85,9 @@ protected:
     }
 
     // The dragged copy on EffectLayer, or null.
-    static eng::Sprite* dragged() { return dynamic_cast<eng::Sprite*>(effects()->getChildByName("drop_view")); }
+    static eng::Sprite* dragged() {
+        return dynamic_cast<eng::Sprite*>(effects()->getChildByName("drop_view"));
+    }
     static int effectCount(const std::string& name) {
         int n = 0;
         for (eng::Node* c : effects()->childrenInOrder()) n += c->getName() == name;

@@ -25,7 +25,8 @@ public:
         int k = 0;
         for (eng::Node* c : EffectLayer::getInstance()->getChildren())
             if (auto* p = dynamic_cast<eng::ParticleSystem*>(c))
-                k += p->getFile() == "particle/particle_q.plist" && p->getTag() == n && p->getName() == group(n)->getName();
+                k += p->getFile() == "particle/particle_q.plist" && p->getTag() == n &&
+                     p->getName() == group(n)->getName();
         return k;
     }
     // The ending's burst stands on the effect layer.

@@ -71,7 +71,8 @@ TEST_F(TreatmentPopupsTest, TheWholeTreatmentPlaysThroughItsPopupsToTheFinale) {
         } else {
             auto* further = waitForPopup<QXGAMEJiuZhiMaTiJianView>("a further hoof pop-up");
             for (int s = 1; s <= 3; ++s)
-                EXPECT_EQ(further->findUI("root/shitou/shitou" + std::to_string(s))->isVisible(), s == i) << s;
+                EXPECT_EQ(further->findUI("root/shitou/shitou" + std::to_string(s))->isVisible(), s == i)
+                    << s;
         }
         playHoofPopup();  // fails unless the rust is sanded off
         // The report comes 0.5 s after the last tool's release.

@@ -152,6 +152,7 @@ TEST_F(ParticleTest, OutOfRangeNumbersAreBoundedBeforeAnyConversion) {
         {"overflowing string maxParticles", "<key>maxParticles</key><string>1e999</string>", 50, true, 0},
         {"negative maxParticles", "<key>maxParticles</key><integer>-7</integer>", 0, false, 0},
         {"maxParticles of two billion", "<key>maxParticles</key><integer>2000000000</integer>", kMax, false, 0},
+        {"maxParticles past the int range", "<key>maxParticles</key><integer>742949672965</integer>", kMax, false, 0},
         {"emission rate of 1e9", "<key>maxParticles</key><integer>300</integer><key>emissionRate</key><real>1e9</real>",
          300, false, 300},
         {"emission rate of 1e9 and a huge pool",

@@ -24,6 +24,8 @@ const Entries kGameStore{
 };
 
 std::string versionOneFile() { return readFileRaw(std::string(HC_TEST_DATA_DIR) + "/settings_v1.kv"); }
+// The same store as written by version 2.
+std::string versionTwoFile() { return readFileRaw(std::string(HC_TEST_DATA_DIR) + "/settings_v2.kv"); }
 
 // Keys whose line lies wholly in text[0, end) of `file`.
 size_t wholeLinesBefore(const std::string& file, size_t end) {
@@ -75,6 +77,14 @@ protected:
 
     TempDir dir;
 };
+
+TEST_F(KeyValueDamageTest, TheWrittenFormatStaysAsStoredFilesHaveIt) {
+    EXPECT_EQ(KeyValueStore::serialize(kGameStore), versionTwoFile());
+    Entries out;
+    std::string error;
+    ASSERT_TRUE(KeyValueStore::parse(versionTwoFile(), out, error)) << error;
+    EXPECT_EQ(out, kGameStore);
+}
 
 TEST_F(KeyValueDamageTest, TodaysVersionOneFilesStillRead) {
     const std::string v1 = versionOneFile();

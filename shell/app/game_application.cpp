@@ -13,6 +13,7 @@
 #include "shell/app/game_main.h"
 #include "shell/app/screen_manager.h"
 #include "shell/app/sdk_natives.h"
+#include "shell/core/core_settings.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/main_layer.h"
 #include "shell/core/navigation.h"
@@ -56,6 +57,7 @@ void GameApplication::initContextAttributes() {
 bool GameApplication::launch() {
     registerJavaNatives();
     Navigation::install(&g_navigation);
+    registerCoreSettings();
     registerAppScenes();
     registerCareScenes();
     registerCookingHairScenes();

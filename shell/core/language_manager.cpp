@@ -1,6 +1,7 @@
 #include "shell/core/language_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/kv_store.h"
 #include "engine/platform/plist.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/local_manager.h"
@@ -17,6 +18,12 @@ LanguageManager* LanguageManager::getInstance() {
     if (!g_language) {
         g_language = new LanguageManager();
         registerGameReset([] { *g_language = LanguageManager(); });
+        LocalManager::getInstance()->registerGroup(
+            "language",
+            [](eng::KeyValueStore& store) {
+                g_language->setCurrentLanguage(static_cast<LANGUAGE_TYPE>(store.getInt("language", LANGUAGE_SYSTEM)));
+            },
+            [](eng::KeyValueStore& store) { store.setInt("language", g_language->getCurrentLanguage()); });
     }
     return g_language;
 }

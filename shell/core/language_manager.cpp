@@ -21,7 +21,14 @@ LanguageManager* LanguageManager::getInstance() {
         LocalManager::getInstance()->registerGroup(
             "language",
             [](eng::KeyValueStore& store) {
-                g_language->setCurrentLanguage(static_cast<LANGUAGE_TYPE>(store.getInt("language", LANGUAGE_SYSTEM)));
+                // A stored value outside 1..13 (a damaged or foreign store) counts as none: the
+                // device is asked, as on a first start.
+                int stored = store.getInt("language", LANGUAGE_SYSTEM);
+                if (stored != LANGUAGE_SYSTEM && (stored < LANGUAGE_ZHONGWEN || stored > LANGUAGE_DEYU)) {
+                    eng::log("stored language %d is not one of 1..13: following the device", stored);
+                    stored = LANGUAGE_SYSTEM;
+                }
+                g_language->setCurrentLanguage(static_cast<LANGUAGE_TYPE>(stored));
             },
             [](eng::KeyValueStore& store) { store.setInt("language", g_language->getCurrentLanguage()); });
     }

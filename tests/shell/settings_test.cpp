@@ -122,6 +122,26 @@ TEST_F(SettingsTest, ADeviceAnswerOutsideTheLanguagesIsAskedAgainNextStart) {
     EXPECT_EQ(store().getInt("language", -1), 11);
 }
 
+TEST_F(SettingsTest, AStoredLanguageOutsideTheLanguagesIsAsIfNoneWasStored) {
+    answers.language = "9";  // the device speaks a language of the game
+    ASSERT_TRUE(host->boot());
+    for (int stored : {14, -1, 2147483647}) {
+        store().setInt("language", stored);  // a damaged or foreign store
+        ASSERT_TRUE(host->restart()) << stored;
+        EXPECT_EQ(eng::ScriptedJavaSide::get().callCount("getLanguage"), 1u) << stored;
+        EXPECT_EQ(LanguageManager::getInstance()->getCurrentLanguage(), LANGUAGE_FAYU) << stored;
+        EXPECT_EQ(LanguageManager::getInstance()->getInfo("2_1"), "Offrons au poney une journée de spa relaxante !");
+        EXPECT_EQ(store().getInt("language", -1), 9) << stored;
+    }
+    // The device's answer outside the languages too: language 1 for this run, nothing saved.
+    store().setInt("language", 14);
+    answers.language = "0";
+    ASSERT_TRUE(host->restart());
+    EXPECT_EQ(LanguageManager::getInstance()->getCurrentLanguage(), LANGUAGE_ZHONGWEN);
+    EXPECT_NE(LanguageManager::getInstance()->getInfo("1_1"), "");
+    EXPECT_EQ(store().getInt("language", -1), 14);
+}
+
 TEST_F(SettingsTest, EveryMapLevelIsOpenWhateverIsStored) {
     ASSERT_TRUE(host->boot());
     for (int id = 1; id <= 10; ++id) store().setBool("map" + std::to_string(id) + "_open", id != 5);

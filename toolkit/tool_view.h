@@ -68,9 +68,10 @@
 // closed lid; otherwise the clicked key is empty. Then for every box child of four characters or
 // more: a "kai" lid is shown only when its key is the clicked key and the clicked lid was not the
 // open one; a "guan" lid is hidden only when its key is the clicked key and the clicked lid was
-// the closed one; each lid's shadow stops its actions and takes the lid's visibility. So a tap on
-// a closed lid opens that box and closes the others, a tap on an open lid closes it, and null
-// closes every box (a "kai" lid named with four characters has the empty key and is shown).
+// the closed one; the shadow of every such child (lid or not) stops its actions and takes the
+// child's visibility. So a tap on a closed lid opens that box and closes the others, a tap on an
+// open lid closes it, and null closes every box (a "kai" lid named with four characters has the
+// empty key and is shown).
 // A "guan" name of exactly four characters has the empty key.
 //
 // Click reactions (nothing without their node; a node's shadows are its siblings named "yingzi"

@@ -18,8 +18,8 @@ namespace {
 // on screen at its end) or what it stores (a new or renamed setting), and say so in the commit.
 // Never update it because two runs disagree: a value that changes from run to run on one build
 // is the fault this test exists to show.
-constexpr uint64_t kFinalScreen = 0x9c6f2895742398f6ull;
-constexpr uint64_t kFinalSettings = 0x5cd2def09736822dull;
+constexpr uint64_t kFinalScreen = 0xf00c0c69054430e9ull;
+constexpr uint64_t kFinalSettings = 0x70ca0d09593f9ffbull;
 
 std::string hex(uint64_t v) {
     char text[24];

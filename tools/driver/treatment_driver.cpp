@@ -103,7 +103,9 @@ void TreatmentDriver::playTweezers() {
     shot("treatment_tray");
     expectStep(7, "the burrs are not on the tray");
     release();
-    seconds(2.6);
+    // Released within 1.75 s of the third burr: page 3 turns 1.75 s after the drop and again
+    // 1.5 s after the release; picks wait for the later turn to end.
+    seconds(2.8);
 }
 
 void TreatmentDriver::playRows(const char* toolName, const char* targets, float fx, float fy) {

@@ -15,12 +15,12 @@
 
 #include "engine/host/host.h"
 #include "engine/scene/node.h"
-#include "shell/home_view.h"
-#include "shell/language_manager.h"
-#include "shell/language_view.h"
-#include "shell/main_layer.h"
-#include "shell/screen_manager.h"
-#include "shell/ui_layer.h"
+#include "shell/app/home_view.h"
+#include "shell/app/language_view.h"
+#include "shell/app/screen_manager.h"
+#include "shell/core/language_manager.h"
+#include "shell/core/main_layer.h"
+#include "shell/core/ui_layer.h"
 #include "tools/route_common.h"
 
 namespace language_route {

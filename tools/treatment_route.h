@@ -25,8 +25,8 @@
 #include "games/care/qxgame_jiu_zhi_ma_ti_base_view.h"
 #include "games/care/qxgame_jiu_zhi_tool_view.h"
 #include "games/care/qxgame_jiu_zhi_view.h"
-#include "shell/effect_layer.h"
-#include "shell/main_layer.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/main_layer.h"
 #include "tools/route_common.h"
 
 using TreatmentRouteHooks = RouteHooks;

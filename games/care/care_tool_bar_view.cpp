@@ -5,7 +5,7 @@
 #include "engine/action/actions.h"
 #include "engine/render/sprite.h"
 #include "games/care/care_scene_view.h"
-#include "shell/sound_manager.h"
+#include "shell/core/sound_manager.h"
 #include "toolkit/effect_manager.h"
 #include "toolkit/par_manager.h"
 

@@ -11,8 +11,8 @@
 #include "games/care/qxgame_jiu_zhi_gu_tou_view.h"
 #include "games/care/qxgame_jiu_zhi_ma_ti_jian_view.h"
 #include "games/care/qxgame_jiu_zhi_ma_ti_view.h"
-#include "shell/reader_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/core/reader_manager.h"
+#include "shell/core/sound_manager.h"
 #include "toolkit/effect_manager.h"
 #include "toolkit/par_manager.h"
 

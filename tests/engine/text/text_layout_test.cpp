@@ -155,13 +155,15 @@ TEST_F(TextLayoutTest, ArabicRunsRightToLeftWithItsLettersJoined) {
 
     // Digits inside Arabic read left to right; Arabic inside a Latin sentence keeps its order.
     const std::string number = "عدد 123 هنا";
-    const TextLine& n = layoutText(number, "", 20, 0).lines[0];
+    const TextLayout numbered = layoutText(number, "", 20, 0);
+    const TextLine& n = numbered.lines[0];
     const size_t one = number.find('1');
     EXPECT_LT(xOfByte(n, one), xOfByte(n, one + 2));
     EXPECT_GT(xOfByte(n, 0), xOfByte(n, one + 2));
     EXPECT_LT(xOfByte(n, number.rfind(' ') + 1), xOfByte(n, one));
     const std::string mixed = "abc مرحبا def";
-    const TextLine& m = layoutText(mixed, "", 20, 0).lines[0];
+    const TextLayout mixedLayout = layoutText(mixed, "", 20, 0);
+    const TextLine& m = mixedLayout.lines[0];
     const size_t arabic = mixed.find(' ') + 1, def = mixed.rfind(' ') + 1;
     EXPECT_LT(xOfByte(m, 0), xOfByte(m, arabic));
     EXPECT_LT(xOfByte(m, arabic), xOfByte(m, def));

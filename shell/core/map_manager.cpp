@@ -1,0 +1,38 @@
+#include "shell/core/map_manager.h"
+
+#include "shell/core/game_reset.h"
+#include "shell/core/local_manager.h"
+
+namespace {
+struct MapManagerInstance : MapManager {};
+MapManager* g_map = nullptr;
+}  // namespace
+
+MapManager::MapManager() {
+    for (int id = 1; id <= 10; ++id) maps_.push_back(MAP_TYPE{id, false});
+}
+
+MapManager* MapManager::getInstance() {
+    if (!g_map) {
+        g_map = new MapManagerInstance();
+        registerGameReset([] { *static_cast<MapManagerInstance*>(g_map) = MapManagerInstance(); });
+    }
+    return g_map;
+}
+
+MAP_TYPE MapManager::getMap(int id) const {
+    for (const MAP_TYPE& m : maps_)
+        if (m.id == id) return m;
+    return MAP_TYPE{id, false};
+}
+
+void MapManager::openMap(int id) {
+    for (MAP_TYPE& m : maps_) {
+        if (m.id != id) continue;
+        if (m.open) return;
+        setNewOpenMap(id);
+        m.open = true;
+        LocalManager::getInstance()->writeLocal_Map();
+        return;
+    }
+}

@@ -1,5 +1,7 @@
 #include "engine/text/font_library.h"
 
+#include <hb.h>
+
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -136,5 +138,14 @@ size_t FontLibrary::cachedGlyphCount() const {
 }
 
 void FontLibrary::purge() { glyphs_.clear(); }
+
+hb_buffer_t* FontLibrary::shapingBuffer() {
+    if (!buffer_) buffer_ = hb_buffer_create();
+    return buffer_;
+}
+
+FontLibrary::~FontLibrary() {
+    if (buffer_) hb_buffer_destroy(buffer_);
+}
 
 }  // namespace eng

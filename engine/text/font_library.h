@@ -38,6 +38,8 @@
 #include "engine/text/font_face.h"
 #include "engine/text/font_table.h"
 
+struct hb_buffer_t;
+
 namespace eng {
 
 struct FontFamily {
@@ -83,6 +85,13 @@ public:
 
     void purge() override;
 
+    // One HarfBuzz buffer that text layout reuses (it keeps its storage between texts).
+    hb_buffer_t* shapingBuffer();
+    FontLibrary() = default;
+    ~FontLibrary() override;
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
 private:
     const FontFamily& resolve(const std::string& familyName);
     FontFace* search(const FontFamily& family, ScriptChain chain, char32_t cp) const;
@@ -95,6 +104,7 @@ private:
     std::set<std::pair<std::string, char32_t>> loggedMissingGlyphs_;
     std::map<std::pair<FontFace*, int>, std::unordered_map<uint32_t, CachedGlyph>> glyphs_;
     size_t rasterized_ = 0;
+    hb_buffer_t* buffer_ = nullptr;
 };
 
 }  // namespace eng

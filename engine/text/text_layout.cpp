@@ -242,28 +242,34 @@ private:
         TextLine line;
         line.begin = chars_[a].byte;
         line.end = end < chars_.size() ? chars_[end].byte : endByte_;
+        // The runs the line covers (runs are in logical order, so a search finds the first).
         std::vector<const Run*> pieces;
         std::vector<uint8_t> levels;
-        for (const Run& r : runs_) {
-            if (r.end <= a || r.begin >= content) continue;
-            pieces.push_back(&r);
-            levels.push_back(r.level);
+        auto first = std::upper_bound(runs_.begin(), runs_.end(), a, [](size_t x, const Run& r) { return x < r.end; });
+        for (auto r = first; r != runs_.end() && r->begin < content; ++r) {
+            pieces.push_back(&*r);
+            levels.push_back(r->level);
         }
         float pen = 0.f;
         for (size_t p : visualOrder(levels)) {
             const Run& r = *pieces[p];
-            for (const ShapedGlyph& g : r.glyphs) {
-                if (g.cluster < a || g.cluster >= content) continue;
+            // A run's clusters rise along its glyphs (fall in a right-to-left run): the line's
+            // glyphs are one stretch of them.
+            const bool rtl = r.level & 1;
+            auto before = [rtl](const ShapedGlyph& g, size_t c) { return rtl ? g.cluster >= c : g.cluster < c; };
+            auto lo = std::lower_bound(r.glyphs.begin(), r.glyphs.end(), rtl ? content : a, before);
+            auto hi = std::lower_bound(lo, r.glyphs.end(), rtl ? a : content, before);
+            for (auto g = lo; g != hi; ++g) {
                 PlacedGlyph pg;
                 pg.face = r.face;
-                pg.glyph = g.glyph;
-                pg.x = pen + g.dx;
-                pg.y = g.dy;
-                pg.advance = g.advance;
-                pg.byte = chars_[g.cluster].byte;
-                if (!chars_[g.cluster].invisible && !(pg.face == nullptr && chars_[g.cluster].space))
+                pg.glyph = g->glyph;
+                pg.x = pen + g->dx;
+                pg.y = g->dy;
+                pg.advance = g->advance;
+                pg.byte = chars_[g->cluster].byte;
+                if (!chars_[g->cluster].invisible && !(pg.face == nullptr && chars_[g->cluster].space))
                     line.glyphs.push_back(pg);
-                pen += g.advance;
+                pen += g->advance;
             }
         }
         line.width = pen;
@@ -310,7 +316,7 @@ TextLayout layoutText(const std::string& text, const std::string& fontName, floa
         hasHangul = hasHangul || s == HB_SCRIPT_HANGUL;
     }
     if (!text.empty()) {
-        hb_buffer_t* buffer = hb_buffer_create();
+        hb_buffer_t* buffer = lib.shapingBuffer();
         size_t first = 0;
         for (size_t i = 0; i <= chars.size(); ++i) {
             if (i < chars.size() && chars[i].cp != '\n') continue;
@@ -322,7 +328,6 @@ TextLayout layoutText(const std::string& text, const std::string& fontName, floa
                 if (r.face && std::find(used.begin(), used.end(), r.face) == used.end()) used.push_back(r.face);
             first = i + 1;
         }
-        hb_buffer_destroy(buffer);
     }
     if (used.empty()) {
         out.lineHeight = 1.2f * size;

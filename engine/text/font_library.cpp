@@ -36,13 +36,6 @@ const FontTable& FontLibrary::table() {
     return table_;
 }
 
-void FontLibrary::setTable(FontTable table) {
-    loaded_ = true;
-    table_ = std::move(table);
-    families_.clear();
-    byFontName_.clear();
-}
-
 const FontFamily& FontLibrary::resolve(const std::string& familyName) {
     auto it = families_.find(familyName);
     if (it != families_.end()) return *it->second;

@@ -69,8 +69,6 @@ public:
 
     // The table in use (loaded on first call).
     const FontTable& table();
-    // Replaces the table (tests, tools); families are resolved again.
-    void setTable(FontTable table);
 
     const FontFamily& family(const std::string& fontName);
     // Null only when neither the family nor the default family has any usable font.

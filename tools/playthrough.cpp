@@ -1,10 +1,11 @@
-// playthrough --assets DIR --generated DIR --out DIR
+// playthrough --assets DIR --generated DIR --out DIR [--languages]
 //
 // Plays the game's route headless, as a player would, on the driver (tools/driver/route.h): the
 // engine's host with the asset pack and the scripted Java side (the splash ad closes 1 s after
 // it is asked for):
 //   first start: the consent view -> agree -> the logo -> the Java side reports the splash
-//   closed -> the title screen -> its start button tapped once it is ready -> the level map ->
+//   closed -> the title screen -> its title revealed -> the language bubble opens the language
+//   picker, which is closed again -> the start button tapped -> the level map ->
 //   level 1 -> the treatment, from its first dialogue through its pop-ups to its finale -> the
 //   Next button -> the map -> level 2 -> the spa through its two pop-ups to its finale -> the
 //   top buttons folded out and in -> the Next button -> the map -> level 3 -> the shopping, its
@@ -13,7 +14,9 @@
 // ("java METHOD SIGNATURE [args]"), per tap ("tap WHAT"), per step of a game and per finale,
 // writes a PNG screenshot of each step into the out folder (NN_name.png) and ends with "route
 // complete". The settings live in OUT/data, emptied at the start so that every run is a first
-// start.
+// start. With --languages it plays to the title only, then picks each of the 13 languages in
+// the picker in turn and writes the title with the picker open in that language
+// (NN_language_STEM.png); it ends with "languages complete".
 //
 // Exit status: 0 when the route reached its end; 1 with a line "route broken: REASON" when a
 // step did not come within its time; 2 on bad arguments.
@@ -67,7 +70,7 @@ int broken(const drive::Driver& d, const std::string& reason) {
     return 1;
 }
 
-int play(const std::string& assets, const std::string& generated, const std::string& out) {
+int play(const std::string& assets, const std::string& generated, const std::string& out, bool languages) {
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     std::filesystem::remove_all(out + "/data", ec);
@@ -92,6 +95,12 @@ int play(const std::string& assets, const std::string& generated, const std::str
     };
     if (!d.boot()) return broken(d, "the application did not launch");
     try {
+        if (languages) {
+            drive::playTitleLanguages(d);
+            reporter.report();
+            std::printf("languages complete\n");
+            return 0;
+        }
         drive::playRoute(d);
     } catch (const drive::Broken& e) {
         reporter.report();
@@ -113,21 +122,26 @@ int play(const std::string& assets, const std::string& generated, const std::str
 
 int main(int argc, char** argv) {
     std::string assets, generated, out;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--assets"))
-            assets = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--generated"))
-            generated = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--out"))
-            out = argv[i + 1];
-        else {
+    bool languages = false;
+    bool bad = false;
+    for (int i = 1; i < argc && !bad; ++i) {
+        const bool valued = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--languages")) {
+            languages = true;
+        } else if (!std::strcmp(argv[i], "--assets") && valued) {
+            assets = argv[++i];
+        } else if (!std::strcmp(argv[i], "--generated") && valued) {
+            generated = argv[++i];
+        } else if (!std::strcmp(argv[i], "--out") && valued) {
+            out = argv[++i];
+        } else {
             std::fprintf(stderr, "playthrough: unknown option %s\n", argv[i]);
-            return 2;
+            bad = true;
         }
     }
-    if (assets.empty() || generated.empty() || out.empty() || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: playthrough --assets DIR --generated DIR --out DIR\n");
+    if (bad || assets.empty() || generated.empty() || out.empty()) {
+        std::fprintf(stderr, "usage: playthrough --assets DIR --generated DIR --out DIR [--languages]\n");
         return 2;
     }
-    return play(assets, generated, out);
+    return play(assets, generated, out, languages);
 }

@@ -1,6 +1,6 @@
-// Determinism: a fixed route (a first start: consent, logo, title, map, then the treatment
-// through its pop-ups to its finale) ends on the same rendered screen and the same stored
-// settings every time it is played, here and on every machine.
+// Determinism: a fixed route (a first start: consent, logo, title and its language picker, map,
+// then the treatment through its pop-ups to its finale) ends on the same rendered screen and the
+// same stored settings every time it is played, here and on every machine.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -18,7 +18,7 @@ namespace {
 // on screen at its end) or what it stores (a new or renamed setting), and say so in the commit.
 // Never update it because two runs disagree: a value that changes from run to run on one build
 // is the fault this test exists to show.
-constexpr uint64_t kFinalScreen = 0xf00c0c69054430e9ull;
+constexpr uint64_t kFinalScreen = 0x9aec74a93ff4a45eull;
 constexpr uint64_t kFinalSettings = 0x70ca0d09593f9ffbull;
 
 std::string hex(uint64_t v) {

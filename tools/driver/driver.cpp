@@ -220,23 +220,31 @@ int Driver::currentScene() {
     return ScreenManager::getInstance()->currentScene;
 }
 
-void Driver::reachMap() {
+void Driver::reachTitle() {
     if (!waitFor([] { return showing<HomeView>() && overlayGone(); }, 8.0)) fail("no title");
     shot("title");
-    eng::Node* start = nullptr;
-    if (!waitFor(
-            [&] {
-                start = find("kaishi");
-                return start && start->isVisible() && start->getOpacity() == 255;
-            },
-            10.0))
+    if (!waitFor([this] { return readyStart() != nullptr; }, 10.0))
         fail("the start button never became ready");
     shot("title_ready");
+}
+
+eng::Node* Driver::readyStart() const {
+    eng::Node* start = find("kaishi");
+    return start && start->isVisible() && start->getOpacity() == 255 ? start : nullptr;
+}
+
+void Driver::startToMap() {
+    if (!waitFor([this] { return readyStart() != nullptr; }, 1.0)) fail("the start button is not ready");
     say("tap start");
-    tap(start);
+    tap(readyStart());
     if (!waitFor([] { return showing<MapView>() && overlayGone(); }, 8.0)) fail("no map");
     seconds(1.0);  // the map takes taps 2.7 s after it entered
     shot("map");
+}
+
+void Driver::reachMap() {
+    reachTitle();
+    startToMap();
 }
 
 void Driver::enter() {

@@ -177,8 +177,14 @@ public:
     static bool overlayGone();
     // The scene last switched to (CURRENTSCENE).
     static int currentScene();
-    // From the title's boot on: waits for the title, taps its start button once it has faded in,
-    // waits for the level map and runs the second after which the map takes taps.
+    // From the title's boot on: waits for the title and for its start button to have faded in.
+    void reachTitle();
+    // The title's start button, once it has faded in (null before).
+    eng::Node* readyStart() const;
+    // On the title: taps its start button once ready (1 s at most), waits for the level map and
+    // runs the second after which the map takes taps.
+    void startToMap();
+    // reachTitle(), then startToMap().
     void reachMap();
     // Taps level n (1 based) on the level map.
     void tapLevel(int n);

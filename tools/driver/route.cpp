@@ -6,13 +6,14 @@
 #include "shell/app/logo_view.h"
 #include "shell/app/map_view.h"
 #include "shell/core/scene_registry.h"
+#include "tools/driver/language_driver.h"
 #include "tools/driver/shopping_driver.h"
 #include "tools/driver/spa_driver.h"
 #include "tools/driver/treatment_driver.h"
 
 namespace drive {
 
-void playFirstStart(Driver& d) {
+void playFirstStartToTitle(Driver& d) {
     if (!d.waitFor([] { return Driver::showing<YinSiView>() != nullptr; }, 0.0))
         Driver::fail("no consent view on the first start");
     d.say("consent view shown");
@@ -27,7 +28,18 @@ void playFirstStart(Driver& d) {
     d.shot("logo");
     if (!d.waitFor([] { return Driver::currentScene() == SCENE_HOME; }, 3.0))
         Driver::fail("the splash close did not lead to the title");
-    d.reachMap();
+    d.reachTitle();
+}
+
+void playFirstStart(Driver& d) {
+    playFirstStartToTitle(d);
+    LanguageDriver(d).playPicker();
+    d.startToMap();
+}
+
+void playTitleLanguages(Driver& d) {
+    playFirstStartToTitle(d);
+    LanguageDriver(d).playEveryLanguage();
 }
 
 namespace {

@@ -2,8 +2,12 @@
 // the determinism test replays. Each leg starts where the one before it ended and throws
 // drive::Broken when a step does not come within its time.
 //
-//   playFirstStart   a first start (no stored consent): the consent view, agree, the logo, the
-//                    scripted splash report, the title, its start button, the level map
+//   playFirstStartToTitle  a first start (no stored consent): the consent view, agree, the
+//                    logo, the scripted splash report, the title with its start button ready
+//   playFirstStart   playFirstStartToTitle, the language bubble's picker opened and closed,
+//                    the start button, the level map
+//   playTitleLanguages  playFirstStartToTitle, then every language picked in turn
+//                    (LanguageDriver::playEveryLanguage)
 //   playTreatment    on the map: level 1, the treatment from its first dialogue through every
 //                    pop-up to its finale (TreatmentDriver::playToFinale)
 //   nextToMap        the Next button (shown if a game holds it back), back to the map, which
@@ -20,7 +24,9 @@
 
 namespace drive {
 
+void playFirstStartToTitle(Driver& d);
 void playFirstStart(Driver& d);
+void playTitleLanguages(Driver& d);
 void playTreatment(Driver& d);
 void nextToMap(Driver& d, const std::string& shotName);
 void playSpa(Driver& d);

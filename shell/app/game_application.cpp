@@ -33,6 +33,7 @@ public:
     void setTopButtonsVisible(bool visible) override { ButtonLayer::getInstance()->setVisible(visible); }
     bool getCanBeShowFull() override { return ButtonLayer::getInstance()->getCanBeShowFull(); }
     void setBannerClose() override { ButtonLayer::getInstance()->setBannerClose(); }
+    void onSave() override { ButtonLayer::getInstance()->onSave(nullptr); }
 };
 
 ApplicationNavigation g_navigation;

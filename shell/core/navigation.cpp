@@ -14,6 +14,7 @@ public:
     void setTopButtonsVisible(bool) override {}
     bool getCanBeShowFull() override { return false; }
     void setBannerClose() override {}
+    void onSave() override {}
 };
 
 StandInNavigation g_standIn;

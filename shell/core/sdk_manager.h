@@ -28,6 +28,7 @@
 // registered game reset (shell/core/game_reset.h) clears the flags.
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The Java class of the outgoing static methods, and the package of the five Java classes that
@@ -89,6 +90,13 @@ public:
     void onMore();
     // Opens the privacy-policy text panel (Panel::PolicyText) on the running scene (no Java call).
     void onYinSiZhengCe();
+
+    // A static method of kPlatformHelperClass with signature "()V": false (and nothing called)
+    // when the Java side lacks it.
+    static bool callJavaVoid(const char* method);
+    // The answer of a static method with signature "()Ljava/lang/String;" (a null answer is
+    // ""); nullopt when the Java side lacks it.
+    static std::optional<std::string> callJavaString(const char* method);
 
     // The standard text-to-integer reading used for the Java side's number answers.
     static int parseDecimal(const std::string& text);

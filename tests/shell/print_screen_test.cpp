@@ -50,9 +50,7 @@ class PrintScreenTest : public ShellSession {
 protected:
     void SetUp() override {
         ShellSession::SetUp();
-        answers.splashCloseDelay = std::nullopt;
-        bootGame(true);
-        ASSERT_TRUE(booted);
+        ASSERT_NO_FATAL_FAILURE(bootAtLogo());
         // A game scene, its view replaced by the painted screen.
         ScreenManager::getInstance()->changeScene(SCENE_JIUZHI, false);
         MainLayer* main = MainLayer::getInstance();

@@ -9,6 +9,8 @@
 //   "showCommon" "()V", "getLanguage" "()Ljava/lang/String;", "showExit" "()V", "onMore" "()V".
 // A method the Java side lacks is silent: a void call is skipped, getBannerHeight answers 15,
 // getLanguage changes nothing.
+// PrintScreenManager makes the screenshot's calls ("getSDPictures", "savePrintScreen",
+// "sendEmailPrintScreen") through callJavaVoid and callJavaString.
 //
 // Banner state (BannerVisible, BannerSuccess, BannerClose), all false at start:
 //   showBanner      scene below 4 or BannerClose: nothing. Otherwise: backdrop shown and screen

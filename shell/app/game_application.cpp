@@ -13,9 +13,12 @@
 #include "shell/app/game_main.h"
 #include "shell/app/screen_manager.h"
 #include "shell/app/sdk_natives.h"
+#include "shell/core/core_settings.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/main_layer.h"
 #include "shell/core/navigation.h"
+#include "shell/core/reward_video_manager.h"
+#include "toolkit/par_manager.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ public:
     }
     void setTopButtonsVisible(bool visible) override { ButtonLayer::getInstance()->setVisible(visible); }
     bool getCanBeShowFull() override { return ButtonLayer::getInstance()->getCanBeShowFull(); }
+    void setCanBeShowFull(bool allowed) override { ButtonLayer::getInstance()->setCanBeShowFull(allowed); }
     void setBannerClose() override { ButtonLayer::getInstance()->setBannerClose(); }
     void onSave() override { ButtonLayer::getInstance()->onSave(nullptr); }
 };
@@ -57,6 +61,10 @@ void GameApplication::initContextAttributes() {
 bool GameApplication::launch() {
     registerJavaNatives();
     Navigation::install(&g_navigation);
+    registerCoreSettings();
+    // An ad-locked item that unlocks plays the appear sparkle with its sound.
+    RewardVideoManager::getInstance()->setUnlockEffect(
+        [](eng::Node* item) { ParManager::getInstance()->addChuXianParticle(item); });
     registerAppScenes();
     registerCareScenes();
     registerCookingHairScenes();

@@ -1,5 +1,6 @@
 #include "shell/core/sdk_manager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 
@@ -101,7 +102,10 @@ void SDKManager::onBannerClose() {
 
 int SDKManager::getBannerHeight() {
     const std::optional<std::string> answer = callJavaString("getBannerHeight");
-    return answer ? parseDecimal(*answer) + 15 : 15;
+    if (!answer) return 15;
+    // Added in a wider type and clamped: an absurd answer near INT_MAX must not overflow.
+    const long long height = static_cast<long long>(parseDecimal(*answer)) + 15;
+    return static_cast<int>(std::min<long long>(height, INT_MAX));
 }
 
 int SDKManager::getStatusBarHeight() { return static_cast<int>(eng::Engine::instance().safeAreaOriginX()); }

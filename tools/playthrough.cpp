@@ -8,7 +8,8 @@
 //   picker, which is closed again -> the start button tapped -> the level map ->
 //   level 1 -> the treatment, from its first dialogue through its pop-ups to its finale -> the
 //   Next button -> the map -> level 2 -> the spa through its two pop-ups to its finale -> the
-//   top buttons folded out and in -> the Next button -> the map -> level 3 -> the shopping, its
+//   top buttons folded out, the screenshot pop-up opened by the save button, a photo saved
+//   (OUT/data/screenshot.png) and the pop-up closed, the buttons folded in -> the Next button -> the map -> level 3 -> the shopping, its
 //   ten wishes -> the Next button -> the feeding game.
 // It prints one line per scene change ("scene N name"), per call to the Java side
 // ("java METHOD SIGNATURE [args]"), per tap ("tap WHAT"), per step of a game and per finale,

@@ -1,11 +1,18 @@
 #include "tools/driver/route.h"
 
+#include <filesystem>
+#include <string>
+
+#include "engine/base/ref.h"
+#include "engine/platform/files.h"
 #include "engine/ui/picture_item.h"
 #include "services/yin_si_view.h"
 #include "shell/app/button_layer.h"
 #include "shell/app/logo_view.h"
 #include "shell/app/map_view.h"
+#include "shell/app/print_screen_view.h"
 #include "shell/core/scene_registry.h"
+#include "shell/core/ui_layer.h"
 #include "tools/driver/language_driver.h"
 #include "tools/driver/shopping_driver.h"
 #include "tools/driver/spa_driver.h"
@@ -74,12 +81,34 @@ void playSpa(Driver& d) {
     playCareScene<SpaDriver, QXGAMESpaView>(d, SCENE_SPA, "spa");
 }
 
-void foldSettings(Driver& d) {
+void playTopButtons(Driver& d) {
     ButtonLayer* buttons = ButtonLayer::getInstance();
     d.say("tap settings");
     d.tap(buttons->getSetOnButton());
     d.seconds(0.5);
     d.shot("spa_menu");
+    // The save button: the screenshot pop-up saves a photo through the Java side and closes.
+    d.say("tap save");
+    d.tap(buttons->getSaveButton());
+    PrintScreenView* popUp = nullptr;
+    for (eng::Node* n : UiLayer::getInstance()->getChildren())
+        if (auto* p = dynamic_cast<PrintScreenView*>(n)) popUp = p;
+    if (!popUp) Driver::fail("the save button opened no screenshot pop-up");
+    const eng::RefPtr<PrintScreenView> keep(popUp);  // checked after it has left its layer
+    d.seconds(0.5);
+    d.shot("screenshot");
+    d.say("tap photo");
+    d.tap(popUp->getUINode()->getChildByName("photo"));
+    const std::string picture = d.answers().picturePath.value_or("");
+    const std::string file =
+        !picture.empty() && picture.front() != '/' ? eng::Files::get().writableDir() + picture : picture;
+    if (!d.waitFor([] { return Driver::javaCalls("savePrintScreen") == 1; }, 1.0) ||
+        !std::filesystem::exists(file))
+        Driver::fail("the photo was not written and handed to the Java side");
+    d.say("tap close");
+    d.tap(popUp->getUINode()->getChildByName("close"));
+    if (!d.waitFor([popUp] { return popUp->getParent() == nullptr; }, 2.0))
+        Driver::fail("the screenshot pop-up did not close");
     d.say("tap settings");
     d.tap(buttons->getSetOffButton());
     d.seconds(0.5);
@@ -94,7 +123,7 @@ void playRoute(Driver& d) {
     playTreatment(d);
     nextToMap(d, "map_again");
     playSpa(d);
-    foldSettings(d);
+    playTopButtons(d);
     nextToMap(d, "map_back");
     playShopping(d);
 }

@@ -13,7 +13,10 @@
 //   nextToMap        the Next button (shown if a game holds it back), back to the map, which
 //                    takes taps again
 //   playSpa          on the map: level 2, the spa through both pop-ups to its finale
-//   foldSettings     the settings button folds the top buttons' column out and in
+//   playTopButtons   the settings button folds the top buttons' column out; the save button
+//                    opens the screenshot pop-up, whose photo button saves a picture (the Java
+//                    side's picture path, in the data folder) and hands it to the Java side,
+//                    and whose close button closes it; the column folds in
 //   playShopping     on the map: level 3, the ten wishes, Next to the feeding game
 //   playRoute        all of them in that order
 #pragma once
@@ -30,7 +33,7 @@ void playTitleLanguages(Driver& d);
 void playTreatment(Driver& d);
 void nextToMap(Driver& d, const std::string& shotName);
 void playSpa(Driver& d);
-void foldSettings(Driver& d);
+void playTopButtons(Driver& d);
 void playShopping(Driver& d);
 void playRoute(Driver& d);
 

@@ -11,6 +11,7 @@
 #include "engine/platform/curl_transport.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http_client.h"
+#include "engine/platform/java_bridge.h"
 #include "engine/platform/kv_store.h"
 #include "engine/platform/random.h"
 #include "engine/platform/scripted_java_side.h"
@@ -59,7 +60,7 @@ void Host::wireServices() {
     Random::get().seed(config_.seed);
     Clock::get().setSeconds(static_cast<int64_t>(config_.clockSeconds));
     Clock::get().setDayOfMonth(config_.dayOfMonth);
-    ScriptedJavaSide::get().install();
+    installJavaSide();
     if (config_.realHttp) {
         HttpClient::get().setTransport(std::make_unique<CurlTransport>());
         scriptedHttp_ = nullptr;
@@ -69,6 +70,13 @@ void Host::wireServices() {
     TouchDispatcher::get();
     KeyDispatcher::get();
     if (config_.scriptJava) config_.scriptJava(ScriptedJavaSide::get());
+}
+
+void Host::installJavaSide() {
+    if (config_.javaEnv)
+        JavaBridge::get().setEnv(config_.javaEnv);
+    else
+        ScriptedJavaSide::get().install();
 }
 
 ScriptedJavaSide& Host::java() const { return ScriptedJavaSide::get(); }
@@ -83,6 +91,7 @@ bool Host::boot() {
     Engine::instance().reset();
     wireServices();
     app_ = makeApp_ ? makeApp_() : nullptr;
+    if (config_.javaEnv) installJavaSide();  // the factory may have installed the scripted side
     booted_ = true;
     if (!app_) return false;
     app_->initContextAttributes();

@@ -18,6 +18,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/log.h"
+#include "engine/platform/jni_types.h"
 #include "engine/scene/application.h"
 
 namespace eng {
@@ -40,6 +41,12 @@ struct HostConfig {
     // Runs at every boot, after the services are wired and before the launch hook, so that the
     // scripted Java side can be given its answers (banner height, language, ...).
     std::function<void(ScriptedJavaSide&)> scriptJava;
+    // A real Java side in place of the scripted one: the main thread's JNIEnv of a JVM the caller
+    // keeps (a test that starts one in-process). At every boot it is handed to the JavaBridge
+    // before the launch, after the scriptJava hook and the application factory, so it wins over
+    // a scripted side either of them installs. The JVM resolves and calls the game's natives
+    // itself; its side must call them on the main thread. Null: the scripted side.
+    JNIEnv* javaEnv = nullptr;
 };
 
 using AppFactory = std::function<std::unique_ptr<Application>()>;
@@ -101,6 +108,8 @@ public:
 
 private:
     void wireServices();
+    // The JavaBridge's env: config_.javaEnv, or the scripted side's.
+    void installJavaSide();
 
     HostConfig config_;
     AppFactory makeApp_;

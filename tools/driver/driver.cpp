@@ -49,6 +49,7 @@ bool Driver::boot() {
     config.assetRoots = rig_->setup.assetRoots;
     if (config.assetRoots.empty()) config.assetRoots = {HC_ASSET_DIR, HC_GEN_ASSET_DIR};
     config.echoLog = rig_->setup.echoLog;
+    config.javaEnv = rig_->setup.javaEnv;
     Rig* rig = rig_.get();  // owns the host, so it outlives the factory
     rig_->host = std::make_unique<eng::Host>(config, [rig] {
         configureScriptedJavaSide(rig->answers);

@@ -74,6 +74,9 @@ struct GameSetup {
     // the build compiled in (HC_ASSET_DIR, HC_GEN_ASSET_DIR).
     std::vector<std::string> assetRoots;
     bool echoLog = false;  // also print the game's log lines to stderr
+    // A real JVM's main-thread env as the Java side instead of the scripted one
+    // (eng::HostConfig::javaEnv); answers() then only reach the unused scripted side.
+    JNIEnv* javaEnv = nullptr;
 };
 
 // What the driver tells its user; every hook may be left empty.

@@ -175,6 +175,47 @@ TEST_F(HostTest, ServicesAreWiredAtEveryBoot) {
     EXPECT_TRUE(replied);
 }
 
+// An app whose launch asks the Java side for the banner height.
+class AskingApp : public Application {
+public:
+    explicit AskingApp(std::string* answer) : answer_(answer) {}
+    bool launch() override {
+        Engine::instance().runFirstScene(Scene::create());
+        JavaMethod m = JavaBridge::get().findStaticMethod("org/example/PlatformHelper", "getBannerHeight",
+                                                        "()Ljava/lang/String;");
+        *answer_ = m.missing() ? "(missing)" : JavaBridge::get().callString(m);
+        return true;
+    }
+
+private:
+    std::string* answer_;
+};
+
+TEST(HostJavaSide, AGivenJavaEnvTakesTheLaunchsCallsOverTheScriptedSide) {
+    eng::test::TempFolder folder;
+    ScriptedJavaSide other;  // stands for a real JVM's env
+    other.define("getBannerHeight", "()Ljava/lang/String;", std::string("70"));
+    HostConfig cfg;
+    cfg.dataDir = folder.path();
+    cfg.scriptJava = [](ScriptedJavaSide& java) {
+        java.define("getBannerHeight", "()Ljava/lang/String;", std::string("50"));
+    };
+    cfg.javaEnv = other.env();
+    std::string answer;
+    Host host(cfg, [&answer] {
+        ScriptedJavaSide::get().install();  // as a factory configuring the scripted side does
+        return std::make_unique<AskingApp>(&answer);
+    });
+    for (int boot = 0; boot < 2; ++boot) {
+        ASSERT_TRUE(host.boot());
+        EXPECT_EQ(answer, "70");
+        EXPECT_EQ(JavaBridge::get().env(), other.env());
+        EXPECT_EQ(host.java().callCount("getBannerHeight"), 0u);
+    }
+    EXPECT_EQ(other.callCount("getBannerHeight"), 2u);
+    host.shutdown();
+}
+
 TEST_F(HostTest, ScreenshotWritesTheWholeWindowAsPng) {
     const std::string path = dir + "/shot.png";
     ASSERT_TRUE(host->screenshot(path));

@@ -4,6 +4,7 @@
 // it); until then a stand-in answers SCENE_NONE, holds interstitials back and does nothing else.
 #pragma once
 
+#include "engine/base/geometry.h"
 #include "shell/core/scene_registry.h"
 
 class Navigation {
@@ -30,4 +31,7 @@ public:
     virtual void setCanBeShowFull(bool allowed) = 0;
     // Starts the banner's re-allow timer (ButtonLayer::setBannerClose).
     virtual void setBannerClose() = 0;
+    // Where a won card flies: the world position (window pixels) of the top buttons'
+    // picture-less fold-out item, read at the call. The stand-in answers (0, 0).
+    virtual eng::Vec2 getCardTarget() const = 0;
 };

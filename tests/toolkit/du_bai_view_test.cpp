@@ -13,23 +13,11 @@
 #include "shell/core/language_manager.h"
 #include "toolkit/du_bai_view.h"
 #include "toolkit/dui_hua_help.h"
+#include "game_stage.h"
 #include "toolkit_session.h"
 
 namespace {
 
-class GameStage : public BaseView {
-public:
-    bool onTouchBegan(eng::Touch*) override {
-        ++touches;
-        return false;
-    }
-    void callback(const std::string& event) override {
-        if (event != DuiHuaHelp::kOverEvent) events.push_back(event);
-    }
-    using BaseView::callback;
-    int touches = 0;
-    std::vector<std::string> events;
-};
 
 class DuBaiTest : public ToolkitSession {
 protected:
@@ -53,6 +41,8 @@ protected:
     eng::Text* text(DuBaiView* v) const { return dynamic_cast<eng::Text*>(v->getChildByName(DuBaiView::kTextName)); }
     bool typedOut(DuBaiView* v) const { return text(v) && text(v)->getOpacity() == 255; }
     void tapMiddle() { host().tap({512, 340}); }
+    // The events of the run (the typewriter's own report to the screen view left out).
+    std::vector<std::string> events() const { return stage->events(DuiHuaHelp::kOverEvent); }
 
     GameStage* stage = nullptr;
 };
@@ -79,18 +69,18 @@ TEST_F(DuBaiTest, ARunOfThreeTextsSendsGameDubaiOnceAfterTheLast) {
         tapMiddle();
         EXPECT_EQ(monologue->getCurrent(), 2 + static_cast<int>(i));
         EXPECT_EQ(stage->getChildByName(DuiHuaHelp::kSkipName), nullptr);
-        EXPECT_TRUE(stage->events.empty());
+        EXPECT_TRUE(events().empty());
     }
     EXPECT_EQ(stage->touches, 0);
     EXPECT_EQ(playedSince("Brackenmere/dhk_kai.mp3", t0), 3);
     EXPECT_EQ(playedSince("Brackenmere/dhk_guan.mp3", t0), 1);
     seconds(0.4);
-    EXPECT_TRUE(stage->events.empty());  // the parent waits 0.5 s
+    EXPECT_TRUE(events().empty());  // the parent waits 0.5 s
     seconds(0.15);
-    EXPECT_EQ(stage->events, std::vector<std::string>{"game_dubai"});
+    EXPECT_EQ(events(), std::vector<std::string>{"game_dubai"});
     EXPECT_EQ(monologue->getParent(), nullptr);
     seconds(1);
-    EXPECT_EQ(stage->events.size(), 1u);
+    EXPECT_EQ(events().size(), 1u);
     EXPECT_EQ(stage->getChildByName(DuiHuaHelp::kSkipName), nullptr);
     tapMiddle();
     EXPECT_EQ(stage->touches, 1);  // the game takes taps again
@@ -103,20 +93,20 @@ TEST_F(DuBaiTest, ShortRunsEndOnTheirFirstTapOrAtOnce) {
     EXPECT_EQ(text(one)->getString(), "a pony lived here");
     tapMiddle();
     seconds(0.55);
-    EXPECT_EQ(stage->events, std::vector<std::string>{"game_dubai"});
+    EXPECT_EQ(events(), std::vector<std::string>{"game_dubai"});
     EXPECT_EQ(one->getParent(), nullptr);
 
     // No text at all: the run ends at once, without a bubble sound.
-    stage->events.clear();
+    stage->received.clear();
     const double t0 = now();
     DuBaiView* none = start(1, 0);
     seconds(0.55);
-    EXPECT_EQ(stage->events, std::vector<std::string>{"game_dubai"});
+    EXPECT_EQ(events(), std::vector<std::string>{"game_dubai"});
     EXPECT_EQ(none->getParent(), nullptr);
     EXPECT_EQ(playedSince("Brackenmere/dhk_kai.mp3", t0) + playedSince("Brackenmere/dhk_guan.mp3", t0), 0);
 
     // A first number at the int limit: the end does not wrap around.
-    stage->events.clear();
+    stage->received.clear();
     DuBaiView* last = start(2147483647, 2);
     EXPECT_EQ(last->getEnd(), 2147483647);
     last->removeFromParent();

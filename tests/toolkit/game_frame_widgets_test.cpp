@@ -14,21 +14,11 @@
 #include "toolkit/game_loading_bar_view.h"
 #include "toolkit/game_start_view.h"
 #include "toolkit/game_time_view.h"
+#include "game_stage.h"
 #include "toolkit_session.h"
 
 namespace {
 
-class GameStage : public BaseView {
-public:
-    bool onTouchBegan(eng::Touch*) override {
-        ++touches;
-        return false;
-    }
-    void callback(const std::string& event) override { events.push_back({event, eng::Engine::instance().time()}); }
-    using BaseView::callback;
-    int touches = 0;
-    std::vector<std::pair<std::string, double>> events;
-};
 
 class GameFrameTest : public ToolkitSession {
 protected:
@@ -44,14 +34,10 @@ protected:
         start = now();
         return w;
     }
-    std::vector<std::string> events() const {
-        std::vector<std::string> out;
-        for (const auto& e : stage->events) out.push_back(e.first);
-        return out;
-    }
+    std::vector<std::string> events() const { return stage->events(); }
     // Seconds from the widget's creation to its first event of that name; -1 when none came.
     double eventAt(const std::string& name) const {
-        for (const auto& e : stage->events)
+        for (const auto& e : stage->received)
             if (e.first == name) return e.second - start;
         return -1;
     }
@@ -90,7 +76,7 @@ TEST_F(GameFrameTest, TheStartSignOpensAfterItsEntryAndSendsGameStartOnce) {
     tap(board);  // after the first tap: nothing more
     seconds(0.55);  // the board turns from 0.3 s to 0.6 s after the tap
     EXPECT_FLOAT_EQ(child(sign, "start/daban")->getRotation(), 18.63f);
-    ASSERT_TRUE(waitFor([&] { return !stage->events.empty(); }, 1.f));
+    ASSERT_TRUE(waitFor([&] { return !stage->received.empty(); }, 1.f));
     EXPECT_NEAR(eventAt("game_start") - tapped, 1.1, 3 * kFrame);
     EXPECT_EQ(sign->getParent(), nullptr);
     seconds(1);
@@ -111,7 +97,7 @@ TEST_F(GameFrameTest, TheCountdownSwallowsTouchesAndEndsAfterThreeTwoOne) {
         host().tap({20, 20});
     }
     EXPECT_EQ(stage->touches, 0);
-    ASSERT_TRUE(waitFor([&] { return !stage->events.empty(); }, 4.f));
+    ASSERT_TRUE(waitFor([&] { return !stage->received.empty(); }, 4.f));
     EXPECT_NEAR(eventAt("game_action_over"), 3.8, 3 * kFrame);  // the end at 3.35 s, then the 0.45 s fade
     EXPECT_EQ(countdown->getParent(), nullptr);
     EXPECT_EQ(playedSince("Brackenmere/daojishi.mp3", t0), 4);
@@ -127,7 +113,7 @@ TEST_F(GameFrameTest, TheClockTimesOutAfterItsEntryAndItsTimeAndStopsOnce) {
     eng::Node* hand = child(clock, "biao/zhen");
     seconds(1.5);  // 0.5 s entry, then half of the 2 s turn
     EXPECT_NEAR(hand->getRotation(), 180, 6);
-    ASSERT_TRUE(waitFor([&] { return !stage->events.empty(); }, 2.f));
+    ASSERT_TRUE(waitFor([&] { return !stage->received.empty(); }, 2.f));
     EXPECT_NEAR(eventAt("game_time_timeout"), 2.5, 3 * kFrame);
     EXPECT_TRUE(clock->isStopped());
     clock->stop_time();  // after the timeout: nothing more
@@ -189,7 +175,7 @@ TEST_F(GameFrameTest, BarsCountUpAndDownAndReportTheirEndOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        stage->events.clear();
+        stage->received.clear();
         auto* bar = add<GameLoadingBarView>();
         EXPECT_EQ(bar->getName(), "game_loading");
         bar->setCountMode(c.mode);
@@ -287,7 +273,7 @@ TEST_F(GameFrameTest, EndPanelsCloseOnTheirButtonAfterTheGateAndReportOnce) {
                           {false, "game_default", 0.85, "Brackenmere/default.mp3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        stage->events.clear();
+        stage->received.clear();
         stage->touches = 0;
         const double t0 = now();
         GameEndView* panel = c.success ? static_cast<GameEndView*>(add<GameWinView>()) : add<GameDefaultView>();
@@ -307,7 +293,7 @@ TEST_F(GameFrameTest, EndPanelsCloseOnTheirButtonAfterTheGateAndReportOnce) {
         host().tap(eng::Host::centreOf(close));
         EXPECT_FALSE(panel->isTapOpen());
         host().tap(eng::Host::centreOf(close));  // closing: nothing more
-        ASSERT_TRUE(waitFor([&] { return !stage->events.empty(); }, 1.f));
+        ASSERT_TRUE(waitFor([&] { return !stage->received.empty(); }, 1.f));
         EXPECT_NEAR(eventAt(c.event) - tapped, c.eventAfter, 3 * kFrame);
         ASSERT_TRUE(waitFor([&] { return panel->getParent() == nullptr; }, 1.f));
         EXPECT_NEAR(now() - start - tapped, 0.85, 3 * kFrame);

@@ -1,6 +1,7 @@
 #include "toolkit/typed_bubbles.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/action/actions.h"
 #include "engine/scene/engine.h"
@@ -27,8 +28,12 @@ void hideAll(eng::Node* ui) {
 void show(eng::Node* ui, int n) {
     eng::Node* root = ui ? ui->getChildByName(kRoot) : nullptr;
     if (!root) return;
-    for (eng::Node* group : root->getChildren()) {
-        if (group->getName() == DuiHuaHelp::kSkipName) continue;
+    // Opening a bubble replaces the skip button among root's children: the walk holds each node.
+    const std::vector<eng::Node*> children = root->getChildren();
+    const std::vector<eng::RefPtr<eng::Node>> groups(children.begin(), children.end());
+    for (const eng::RefPtr<eng::Node>& held : groups) {
+        eng::Node* group = held.get();
+        if (group->getParent() != root || group->getName() == DuiHuaHelp::kSkipName) continue;
         for (eng::Node* child : group->getChildren()) {
             if (child->getTag() != n) {
                 if (child->getName() == "text") child->setVisible(false);

@@ -21,6 +21,10 @@ namespace {
 
 class CardsTest : public GameSession {
 protected:
+    void TearDown() override {
+        kept.clear();
+        GameSession::TearDown();
+    }
     // Boots at the logo with the given cards saved as open by an earlier run, then opens the
     // album on UiLayer as a screen would.
     // `picks` are the random numbers the album draws for its sparkles.
@@ -31,6 +35,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(bootAtLogo());
         eng::Random::get().setSequence(picks);
         album = BaseView::createView<CollectionView>();
+        kept.push_back(album);
         UiLayer::getInstance()->addChild(album);
         frames(1);
     }
@@ -53,6 +58,7 @@ protected:
     bool albumUp() const { return album->getParent() != nullptr; }
 
     CollectionView* album = nullptr;
+    std::vector<eng::RefPtr<eng::Node>> kept;  // views asked about after they removed themselves
 };
 
 TEST_F(CardsTest, WithNoOpenCardTheAlbumShowsOnlyBacksAndCardsIgnoreTaps) {
@@ -155,6 +161,7 @@ TEST_F(CardsTest, TheRevealTurnsItsLightThenFliesTheCardToTheTopButtonsAndGoes) 
     ASSERT_NO_FATAL_FAILURE(bootAtLogo());
     const double t = now();
     auto* reveal = BaseView::createView<CollectCardView>();
+    kept.push_back(reveal);
     UiLayer::getInstance()->addChild(reveal);
     reveal->addCollectCard(9);
     eng::Node* core = reveal->getUINode()->getChildByName("core");

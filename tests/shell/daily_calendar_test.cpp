@@ -18,6 +18,10 @@ protected:
         GameSession::SetUp();
         if (!HasFatalFailure()) bootAtLogo();
     }
+    void TearDown() override {
+        kept.clear();
+        GameSession::TearDown();
+    }
     // A new run of the game on the same data folder, on that day of the month.
     void startOn(int day) {
         host().config().dayOfMonth = day;
@@ -34,6 +38,7 @@ protected:
     // Opens the pop-up on UiLayer, as a screen does after a claim.
     DailyView* showCalendar() {
         auto* view = BaseView::createView<DailyView>();
+        kept.push_back(view);
         UiLayer::getInstance()->addChild(view);
         frames(1);
         return view;
@@ -43,6 +48,7 @@ protected:
             if (n->getName() == name && n->getTag() == day) return n;
         return nullptr;
     }
+    std::vector<eng::RefPtr<eng::Node>> kept;  // views asked about after they removed themselves
 };
 
 TEST_F(DailyCalendarTest, EachNewDayNumberClaimsTheNextDayAcrossRuns) {

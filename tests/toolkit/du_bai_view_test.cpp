@@ -32,8 +32,13 @@ protected:
         stage = showView<GameStage>();
         frames(1);
     }
+    void TearDown() override {
+        kept.clear();
+        ToolkitSession::TearDown();
+    }
     DuBaiView* start(int first, int count) {
         auto* view = BaseView::createView<DuBaiView>();
+        kept.push_back(view);
         stage->addChild(view);
         view->onRun("dubai_", first, count);
         return view;
@@ -45,6 +50,7 @@ protected:
     std::vector<std::string> events() const { return stage->events(DuiHuaHelp::kOverEvent); }
 
     GameStage* stage = nullptr;
+    std::vector<eng::RefPtr<eng::Node>> kept;  // views asked about after they removed themselves
 };
 
 TEST_F(DuBaiTest, ARunOfThreeTextsSendsGameDubaiOnceAfterTheLast) {

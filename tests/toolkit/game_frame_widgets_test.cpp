@@ -27,9 +27,14 @@ protected:
         stage = showView<GameStage>();
         frames(1);
     }
+    void TearDown() override {
+        kept.clear();
+        ToolkitSession::TearDown();
+    }
     template <class W>
     W* add() {
         W* w = BaseView::createView<W>();
+        kept.push_back(w);
         stage->addChild(w);
         start = now();
         return w;
@@ -56,6 +61,7 @@ protected:
 
     GameStage* stage = nullptr;
     double start = 0;
+    std::vector<eng::RefPtr<eng::Node>> kept;  // widgets asked about after they removed themselves
 };
 
 constexpr double kFrame = 1.0 / 60;

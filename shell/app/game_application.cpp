@@ -43,6 +43,7 @@ public:
         if (!item) return {0, 0};
         return item->getParent() ? item->getParent()->toWorld(item->getPosition()) : item->getPosition();
     }
+    void onSave() override { ButtonLayer::getInstance()->onSave(nullptr); }
 };
 
 ApplicationNavigation g_navigation;

@@ -16,6 +16,7 @@ public:
     void setCanBeShowFull(bool) override {}
     void setBannerClose() override {}
     eng::Vec2 getCardTarget() const override { return {0, 0}; }
+    void onSave() override {}
 };
 
 StandInNavigation g_standIn;

@@ -19,18 +19,20 @@
 
 namespace {
 
-class CardsTest : public GameSession {
+class CardsTest : public GameSession<> {
 protected:
     void TearDown() override {
         kept.clear();
-        GameSession::TearDown();
+        GameSession<>::TearDown();
     }
     // Boots at the logo with the given cards saved as open by an earlier run, then opens the
     // album on UiLayer as a screen would.
     // `picks` are the random numbers the album draws for its sparkles.
     void openAlbum(const std::vector<int>& open, const std::vector<int64_t>& picks = {}) {
         eng::KeyValueStore::get().setDataDir(dataDir());
-        for (int id : open) eng::KeyValueStore::get().setBool("collection" + std::to_string(id) + "_open", true);
+        for (int id = 1; id <= 12; ++id)
+            eng::KeyValueStore::get().setBool("collection" + std::to_string(id) + "_open",
+                                              std::find(open.begin(), open.end(), id) != open.end());
         eng::Engine::instance().reset();
         ASSERT_NO_FATAL_FAILURE(bootAtLogo());
         eng::Random::get().setSequence(picks);
@@ -90,8 +92,7 @@ TEST_F(CardsTest, OneOrTwoOpenCardsAllSparkleAndThreeOrMoreAtMostTwo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.open));
-        TearDown();
-        SetUp();
+        kept.clear();
         ASSERT_NO_FATAL_FAILURE(openAlbum(c.open, c.picks));
         int total = 0;
         for (size_t i = 0; i < c.open.size(); ++i) {

@@ -12,15 +12,15 @@
 
 namespace {
 
-class DailyCalendarTest : public GameSession {
+class DailyCalendarTest : public GameSession<> {
 protected:
     void SetUp() override {
-        GameSession::SetUp();
+        GameSession<>::SetUp();
         if (!HasFatalFailure()) bootAtLogo();
     }
     void TearDown() override {
         kept.clear();
-        GameSession::TearDown();
+        GameSession<>::TearDown();
     }
     // A new run of the game on the same data folder, on that day of the month.
     void startOn(int day) {

@@ -16,12 +16,12 @@ namespace {
 constexpr float kW = 1334, kH = 750;
 const float kFit = std::min(kW / 1024, kH / 680), kCover = std::max(kW / 1024, kH / 680);
 
-class SkeletonAnimTest : public GameSession {
+class SkeletonAnimTest : public GameSession<> {
 protected:
     void SetUp() override {
-        GameSession::SetUp();
+        GameSession<>::SetUp();
         storeConsent();
-        answers.splashCloseDelay = std::nullopt;
+        answers().splashCloseDelay = std::nullopt;
         ASSERT_TRUE(bootHost({kW, kH}));
         frames(1);
     }

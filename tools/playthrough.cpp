@@ -3,7 +3,9 @@
 // Plays the game's route headless, as a player would, in the engine's host with the asset pack
 // and the scripted Java side (the splash ad closes 1 s after it is asked for):
 //   first start: the consent view -> agree -> the logo -> the Java side reports the splash
-//   closed -> the title screen -> its title revealed, the start button tapped once it is ready
+//   closed -> the title screen -> its title revealed -> the Back key: the exit dialog with the
+//   promoted apps of a loopback promotion server, its more-apps page opened and both closed
+//   (tools/promotion_route.h) -> the start button tapped once it is ready
 //   -> the level map -> level 1 tapped -> the treatment scene, played from its first dialogue
 //   to its finale (tools/treatment_route.h) -> the Next button -> the map
 //   (the marker on level 1) -> level 2 -> the spa, played from its first dialogue to its
@@ -45,6 +47,7 @@
 #include "tools/shopping_route.h"
 #include "tools/spa_route.h"
 #include "tools/treatment_route.h"
+#include "tools/promotion_route.h"
 
 namespace {
 
@@ -146,6 +149,7 @@ int play(const std::string& assets, const std::string& generated, const std::str
     config.dataDir = out + "/data";
     // Absolute roots: a file found under a relative root would be looked up again by its path.
     config.assetRoots = {std::filesystem::absolute(assets).string(), std::filesystem::absolute(generated).string()};
+    config.realHttp = true;  // the promotion server below, on loopback
     ScriptedJavaAnswers answers;
     answers.splashCloseDelay = 1.0;
     eng::Host host(config, [answers] {
@@ -155,6 +159,8 @@ int play(const std::string& assets, const std::string& generated, const std::str
     g_host = &host;
     if (!host.boot()) return broken("the application did not launch");
     Route route(host, out);
+    PromoServer promotion(std::filesystem::absolute(generated).string() + "/promo_server");
+    startPromotion(promotion);
 
     // First start: the consent view, and no scene yet.
     if (!route.waitFor(Route::showing<YinSiView>, 0.f)) return broken("no consent view on the first start");
@@ -185,6 +191,10 @@ int play(const std::string& assets, const std::string& generated, const std::str
     };
     if (!route.waitFor(startReady, 8.f)) return broken("the start button did not become ready");
     route.shot("title_ready");
+    const std::string promoted =
+        playPromotionRoute(host, {[&route](const std::function<bool()>& done, float s) { return route.waitFor(done, s); },
+                                  [&route](const std::string& name) { route.shot(name); }});
+    if (!promoted.empty()) return broken(("promotion: " + promoted).c_str());
     route.tap(start, "start");
     if (!route.waitFor([] { return Route::sceneIs(SCENE_MAP); }, 2.f)) return broken("the start button did not lead to the map");
 

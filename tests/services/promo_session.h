@@ -23,9 +23,12 @@
 #include "engine/platform/http_client.h"
 #include "engine/platform/scripted_java_side.h"
 #include "engine/scene/scene.h"
+#include "games/care/qxgame_jiu_zhi_view.h"
 #include "services/app_manager.h"
+#include "services/cai_ni_xi_huan_view.h"
 #include "services/promotion_server.h"
 #include "shell/app/home_view.h"
+#include "shell/core/ui_layer.h"
 #include "tests/support/game_session.h"
 #include "tools/promo_server.h"
 
@@ -95,6 +98,20 @@ public:
             frame();
         }
         return done();
+    }
+
+    // From the title to the treatment (scene 5) by touch: banners are shown from scene 4 on.
+    void reachTreatment() {
+        ASSERT_NO_FATAL_FAILURE(reachMap());
+        ASSERT_NO_FATAL_FAILURE(tapLevel(1));
+        ASSERT_TRUE(waitFor([] { return showing<QXGAMEJiuZhiView>() && overlayGone(); }, 8.f)) << "no treatment";
+    }
+    // The guess-you-like pop-up as the show stage opens it: allocated, initialised, added to
+    // UiLayer.
+    static CaiNiXiHuanView* openGuessPopup() {
+        CaiNiXiHuanView* popup = BaseView::createView<CaiNiXiHuanView>();
+        UiLayer::getInstance()->addChild(popup);
+        return popup;
     }
 
     static AppManager& apps() { return *AppManager::getInstance(); }

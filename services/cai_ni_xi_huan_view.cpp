@@ -51,11 +51,8 @@ void CaiNiXiHuanView::startFilling() {
 }
 
 void CaiNiXiHuanView::addIcon() {
-    eng::Node* kuang = slots();
-    if (!kuang) return;
-    const std::vector<eng::Node*>& all = kuang->childrenInOrder();
-    const int n = picker.next(all.size(), AppManager::getInstance()->huobaoApps.size());
-    if (n >= 0) addIcon(all[static_cast<size_t>(n)], picker.pickIndex());
+    picker.takeNext(slots(), AppManager::getInstance()->huobaoApps.size(),
+                    [this](eng::Node* slot, int index) { addIcon(slot, index); });
 }
 
 void CaiNiXiHuanView::addIcon(eng::Node* slot, int index) {

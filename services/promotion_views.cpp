@@ -67,6 +67,13 @@ int SlotPicker::next(size_t slots, size_t listSize) {
     return pickIndex_ == -1 ? -1 : n;
 }
 
+void SlotPicker::takeNext(eng::Node* slots, size_t listSize, const std::function<void(eng::Node*, int)>& fill) {
+    if (!slots) return;
+    const std::vector<eng::Node*>& all = slots->childrenInOrder();
+    const int n = next(all.size(), listSize);
+    if (n >= 0) fill(all[static_cast<size_t>(n)], pickIndex_);
+}
+
 int SlotPicker::getSuiJiShu() {
     if (freeIndices_.empty()) return -1;
     const size_t k = static_cast<size_t>(eng::Random::get().next()) % freeIndices_.size();

@@ -57,6 +57,9 @@ public:
     // app for it; otherwise counts the slot, picks an app (pickIndex()) and answers the slot's
     // number, or -1 when no app was left to pick.
     int next(size_t slots, size_t listSize);
+    // next() over the children of `slots` (none: nothing); a slot taken up goes to
+    // fill(slot, pickIndex()).
+    void takeNext(eng::Node* slots, size_t listSize, const std::function<void(eng::Node*, int)>& fill);
     // -1 when nothing is free; otherwise draws k = random % free count, moves free[k] (the others
     // keep their order) to the end of the used positions and answers it.
     int getSuiJiShu();

@@ -57,11 +57,8 @@ void TuiChuView::startFilling() {
 }
 
 void TuiChuView::addIcon() {
-    eng::Node* gengduo = slots();
-    if (!gengduo) return;
-    const std::vector<eng::Node*>& all = gengduo->childrenInOrder();
-    const int n = picker.next(all.size(), AppManager::getInstance()->tuichuApps.size());
-    if (n >= 0) addIcon(all[static_cast<size_t>(n)], picker.pickIndex());
+    picker.takeNext(slots(), AppManager::getInstance()->tuichuApps.size(),
+                    [this](eng::Node* slot, int index) { addIcon(slot, index); });
 }
 
 void TuiChuView::addIcon(eng::Node* slot, int index) {

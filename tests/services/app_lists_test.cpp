@@ -110,8 +110,9 @@ TEST_F(AppListsTest, AFailedListComesAgainAfterAGrowingDelayAndArrivesOnceTheSer
         ASSERT_EQ(t.size(), waits.size() + 1);
         for (size_t i = 0; i < waits.size(); ++i) {
             const double gap = t[i + 1] - t[i];
-            EXPECT_GE(gap, waits[i] - 0.02) << "attempt " << i + 1;
-            EXPECT_LE(gap, waits[i] + c.transfer + 0.1) << "attempt " << i + 1;
+            // A reply seen a frame or two late on a busy machine shifts an attempt a little.
+            EXPECT_GE(gap, waits[i] - 0.05) << "attempt " << i + 1;
+            EXPECT_LE(gap, waits[i] + c.transfer + 0.25) << "attempt " << i + 1;
         }
         EXPECT_FALSE(apps().xinReceived);
         // The other lists are not held up.

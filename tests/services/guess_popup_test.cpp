@@ -87,8 +87,8 @@ TEST_F(GuessPopupTest, ASlotShowsItsNameBeforeItsIconAndOpensItsApp) {
     serveStandardLists();
     server->setList(APP_LIST_HUOBAO, std::vector<App>{{1, "slow one", "org.promo.s1", "icon_10.png"},
                                                       {2, "slow two", "org.promo.s2", "icon_11.png"}});
-    server->setIcon("icon_10.png", PromoServer::Reply{200, "", "image/png", 2000});
-    server->setIcon("icon_11.png", PromoServer::Reply{200, "", "image/png", 2000});
+    server->setIcon("icon_10.png", PromoServer::Reply{200, "", "image/png", 3000});
+    server->setIcon("icon_11.png", PromoServer::Reply{200, "", "image/png", 3000});
     ASSERT_NO_FATAL_FAILURE(bootAtTitle());
     reportInstalledApps("");
     ASSERT_TRUE(waitNet([] { return apps().huobaoReceived; }, 3.f));

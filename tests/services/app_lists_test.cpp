@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/http_client.h"
 #include "promo_session.h"
 #include "shell/core/data_manager.h"
 
@@ -39,7 +40,7 @@ TEST_F(AppListsTest, TheReportAsksForEachListOnceAndLeavesOutInstalledAndRepeate
 
     reportInstalledApps("org.promo.mine,org.promo.case,org.promo.q=v");
     EXPECT_EQ(apps().appListTags, (std::vector<std::string>{"http_xin_app", "http_huobao_app", "http_tuichu_app"}));
-    ASSERT_TRUE(waitNet([] { return apps().xinReceived && apps().huobaoReceived && apps().tuichuReceived; }, 3.f));
+    ASSERT_TRUE(waitFor([] { return apps().xinReceived && apps().huobaoReceived && apps().tuichuReceived; }, 3.f));
 
     EXPECT_EQ(names(apps().xinApps), (std::vector<std::string>{"kept", "other case"}));
     EXPECT_TRUE(apps().tuichuApps.empty());  // received, every app installed
@@ -51,7 +52,7 @@ TEST_F(AppListsTest, TheReportAsksForEachListOnceAndLeavesOutInstalledAndRepeate
 
     // A second report asks for nothing: every list has its tag.
     reportInstalledApps("org.promo.mine");
-    play(3.0);
+    seconds(3.0);
     for (int type : {APP_LIST_TUICHU, APP_LIST_XIN, APP_LIST_HUOBAO})
         EXPECT_EQ(server->hits(PromoServer::listTarget(type)), 1) << "type " << type;
     EXPECT_EQ(driverNodes(), 1);
@@ -123,7 +124,7 @@ TEST_F(AppListsTest, AFailedListComesAgainAfterAGrowingDelayAndArrivesOnceTheSer
     eng::HttpClient::get().setTimeout(10.f);
     ASSERT_TRUE(setPromotionServer(server->base()));
     serveStandardLists();
-    ASSERT_TRUE(waitNet([] { return apps().xinReceived; }, 61.f));
+    ASSERT_TRUE(waitFor([] { return apps().xinReceived; }, 61.f));
     EXPECT_EQ(apps().xinApps.size(), 4u);
 }
 
@@ -141,7 +142,7 @@ TEST_F(AppListsTest, ABodyThatIsNotAListIsLoggedIgnoredAndNotAskedForAgain) {
         server->setList(APP_LIST_HUOBAO, PromoServer::Reply{200, body});
         ASSERT_NO_FATAL_FAILURE(bootAtTitle());
         reportInstalledApps("");
-        play(70.0);
+        seconds(70.0);
         EXPECT_EQ(server->hits(PromoServer::listTarget(APP_LIST_HUOBAO)), 1);
         EXPECT_FALSE(apps().huobaoReceived);
         EXPECT_TRUE(apps().huobaoApps.empty());
@@ -156,7 +157,7 @@ TEST_F(AppListsTest, ManyHotAppsAreMarkedNewAtSortedPositionsTwoApart) {
     server->setList(APP_LIST_HUOBAO, makeApps("hot", 20, 1));
     ASSERT_NO_FATAL_FAILURE(bootAtTitle());
     reportInstalledApps("");
-    ASSERT_TRUE(waitNet([] { return apps().huobaoReceived; }, 3.f));
+    ASSERT_TRUE(waitFor([] { return apps().huobaoReceived; }, 3.f));
     const int* marks = apps().Bottom_New;
     for (int i = 0; i < 6; ++i) {
         EXPECT_GE(marks[i], 0);

@@ -17,7 +17,7 @@ namespace {
 
 class ExitDialogTest : public PromoSession {
 protected:
-    static TuiChuView* dialog() { return dynamic_cast<TuiChuView*>(scene()->getChildByName("tuichu_view")); }
+    static TuiChuView* dialog() { return exitDialog(); }
     static int dialogs() {
         int n = 0;
         for (eng::Node* c : scene()->getChildren()) n += dynamic_cast<TuiChuView*>(c) != nullptr;
@@ -37,24 +37,19 @@ protected:
         return nullptr;
     }
     void waitStartReady() {
-        ASSERT_TRUE(waitFor(
-            [this] {
-                eng::Node* start = host().find("kaishi");
-                return start && start->isVisible() && start->getOpacity() == 255;
-            },
-            10.f));
+        ASSERT_TRUE(waitFor([this] { return readyStart() != nullptr; }, 10.0));
     }
 };
 
 TEST_F(ExitDialogTest, TheBackKeyOpensOneDialogWithThreeDifferentAppsSlidingIn) {
     ASSERT_NO_FATAL_FAILURE(bootWithEverythingLoaded());
-    const int hidden = javaCount("hideBanner");
+    const int hidden = javaCalls("hideBanner");
     pressBack();
     ASSERT_NE(dialog(), nullptr);
-    EXPECT_EQ(javaCount("hideBanner"), hidden + 1);
+    EXPECT_EQ(javaCalls("hideBanner"), hidden + 1);
     EXPECT_EQ(dialog()->getSUIListener()->fixedPriority(), TuiChuView::kPriority);
     EXPECT_LT(dialog()->getPositionX(), -500.f);
-    play(0.5);
+    seconds(0.5);
     EXPECT_NEAR(dialog()->getPositionX(), 0.f, 0.5f);
     pressBack();
     EXPECT_EQ(dialogs(), 1);
@@ -96,39 +91,36 @@ TEST_F(ExitDialogTest, TapsActOnReleaseAndTheDialogClosesLettingTouchesThrough) 
     ASSERT_NO_FATAL_FAILURE(bootWithEverythingLoaded());
     ASSERT_NO_FATAL_FAILURE(waitStartReady());
     pressBack();
-    play(0.6);
+    seconds(0.6);
 
     // A slot opens its app; a touch that starts on a slot opens it wherever it ends.
-    tapNode(slots()[0]);
+    tap(slots()[0]);
     ASSERT_EQ(javaArgs("onApp").size(), 1u);
     EXPECT_EQ(javaArgs("onApp")[0], exitApp(slots()[0]->getName())->app_link);
-    host().press(eng::Host::centreOf(slots()[1]));
-    frame();
-    host().moveTo({5, 5});
-    frame();
-    host().release({5, 5});
-    frame();
+    press(centreOf(slots()[1]));
+    moveTo({5, 5});
+    release();
     ASSERT_EQ(javaArgs("onApp").size(), 2u);
     EXPECT_EQ(javaArgs("onApp")[1], exitApp(slots()[1]->getName())->app_link);
 
     // Nothing under the dialog gets a touch: the start button stays where it is.
-    host().tap(eng::Host::centreOf(host().find("kaishi")));
-    play(2.0);
+    tap(find("kaishi"));
+    seconds(2.0);
     EXPECT_EQ(ScreenManager::getInstance()->currentScene, SCENE_HOME);
 
-    tapNode(part("tuichu"));
-    EXPECT_EQ(javaCount("onExit"), 1);
+    tap(part("tuichu"));
+    EXPECT_EQ(javaCalls("onExit"), 1);
     EXPECT_NE(dialog(), nullptr);
 
     // Close: it slides out to the right in 0.5 s; meanwhile a Back key adds nothing and a tap
     // reaches the title's start button.
     TuiChuView* closing = dialog();
-    tapNode(part("close"));
+    tap(part("close"));
     EXPECT_FALSE(closing->getTouchEnabled());
     pressBack();
     EXPECT_EQ(dialogs(), 1);
-    host().tap(eng::Host::centreOf(host().find("kaishi")));
-    play(0.5);
+    tap(find("kaishi"));
+    seconds(0.5);
     EXPECT_EQ(dialogs(), 0);
     EXPECT_TRUE(waitFor([] { return ScreenManager::getInstance()->currentScene == SCENE_MAP; }, 2.f));
     // Gone, the Back key opens a new one.
@@ -143,20 +135,20 @@ TEST_F(ExitDialogTest, ASlotWaitingForItsIconStaysHiddenUntilItArrives) {
     server->setIcon("icon_01.png", PromoServer::Reply{200, "not a picture", "image/png"});
     ASSERT_NO_FATAL_FAILURE(bootAtTitle());
     reportInstalledApps("");
-    ASSERT_TRUE(waitNet([] { return apps().huobaoReceived && apps().huobaoApps[0].image; }, 10.f));
+    ASSERT_TRUE(waitFor([] { return apps().huobaoReceived && apps().huobaoApps[0].image; }, 10.f));
     pressBack();
-    play(2.0);
+    seconds(2.0);
     EXPECT_FALSE(slots()[0]->isVisible());
     EXPECT_EQ(part("loading_node")->getChildren().size(), 4u);
-    tapNode(slots()[0]);  // hidden: no app opens
+    tap(slots()[0]);  // hidden: no app opens
     EXPECT_TRUE(javaArgs("onApp").empty());
     EXPECT_EQ(dialog()->getPicker().filledCount(), 1);  // the slots after it wait
 
     server->clearIcon("icon_01.png");
-    ASSERT_TRUE(waitNet([this] { return slots()[0]->isVisible(); }, 10.f));
+    ASSERT_TRUE(waitFor([this] { return slots()[0]->isVisible(); }, 10.f));
     EXPECT_EQ(slots()[0]->getName(), "broken");
     EXPECT_EQ(part("loading_node")->getChildren().size(), 3u);
-    tapNode(slots()[0]);
+    tap(slots()[0]);
     EXPECT_EQ(javaArgs("onApp"), (std::vector<std::string>{"market://details?id=org.promo.broken"}));
 }
 
@@ -166,18 +158,18 @@ TEST_F(ExitDialogTest, WithoutItsListTheDialogPollsAndItsButtonsWork) {
     ASSERT_NO_FATAL_FAILURE(bootAtTitle());
     reportInstalledApps("");
     pressBack();
-    play(0.6);
+    seconds(0.6);
     EXPECT_NE(dialog()->getActionByTag(1201), nullptr);
     for (eng::Node* slot : slots()) EXPECT_FALSE(slot->isVisible());
-    tapNode(part("tuichu"));
-    EXPECT_EQ(javaCount("onExit"), 1);
+    tap(part("tuichu"));
+    EXPECT_EQ(javaCalls("onExit"), 1);
 
     // The list arrives at its next try; the next poll fills the slots and stops polling.
     serveStandardLists();
-    ASSERT_TRUE(waitNet([] { return dialog()->getPicker().filledCount() == 3; }, 10.f));
+    ASSERT_TRUE(waitFor([] { return dialog()->getPicker().filledCount() == 3; }, 10.f));
     EXPECT_EQ(dialog()->getActionByTag(1201), nullptr);
-    tapNode(part("close"));
-    play(0.6);
+    tap(part("close"));
+    seconds(0.6);
     EXPECT_EQ(dialogs(), 0);
 }
 

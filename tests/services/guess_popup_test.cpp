@@ -36,7 +36,7 @@ TEST_F(GuessPopupTest, TheScreenBelowStopsWhileItIsUpAndGoesOnWhereItStopped) {
     CaiNiXiHuanView* popup = openGuessPopup();
     const float stopped = titlePercent();
     EXPECT_TRUE(showing<HomeView>()->isPaused());
-    play(2.0);
+    seconds(2.0);
     EXPECT_EQ(titlePercent(), stopped);
 
     // Four slots, four different hot apps, each with its icon.
@@ -49,8 +49,8 @@ TEST_F(GuessPopupTest, TheScreenBelowStopsWhileItIsUpAndGoesOnWhereItStopped) {
     EXPECT_FALSE(popup->getUINode()->getChildByName("app_loading")->isVisible());
 
     // Close: 0.5 s out to the right, the screen still paused; then resumed, and removed.
-    tapNode(part(popup, "btn_close"));
-    play(0.45);
+    tap(part(popup, "btn_close"));
+    seconds(0.45);
     EXPECT_EQ(titlePercent(), stopped);
     ASSERT_TRUE(waitFor([] { return popupIn() == nullptr; }, 0.2f));
     EXPECT_FALSE(showing<HomeView>()->isPaused());
@@ -61,25 +61,20 @@ TEST_F(GuessPopupTest, TheScreenBelowStopsWhileItIsUpAndGoesOnWhereItStopped) {
 
 TEST_F(GuessPopupTest, TouchesDuringTheSlideOutReachNothingUntilTheScreenResumes) {
     ASSERT_NO_FATAL_FAILURE(bootWithEverythingLoaded());
-    eng::Node* start = nullptr;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            start = host().find("kaishi");
-            return start && start->isVisible() && start->getOpacity() == 255;
-        },
-        10.f));
+    ASSERT_TRUE(waitFor([this] { return readyStart() != nullptr; }, 10.0));
+    eng::Node* start = readyStart();
     CaiNiXiHuanView* popup = openGuessPopup();
     const float pulse = start->getScaleX();  // the start button pulses; paused, it holds
-    play(1.0);
+    seconds(1.0);
     EXPECT_EQ(start->getScaleX(), pulse);
-    tapNode(part(popup, "btn_close"));
+    tap(part(popup, "btn_close"));
     EXPECT_FALSE(popup->getTouchEnabled());
-    host().tap(eng::Host::centreOf(start));  // passes the pop-up, but the title is paused
+    tap(start);  // passes the pop-up, but the title is paused
     ASSERT_TRUE(waitFor([] { return popupIn() == nullptr; }, 1.f));
-    play(2.0);
+    seconds(2.0);
     EXPECT_EQ(ScreenManager::getInstance()->currentScene, SCENE_HOME);
     EXPECT_NE(start->getScaleX(), pulse);  // pulsing again
-    host().tap(eng::Host::centreOf(start));
+    tap(start);
     EXPECT_TRUE(waitFor([] { return ScreenManager::getInstance()->currentScene == SCENE_MAP; }, 2.f));
 }
 
@@ -91,9 +86,9 @@ TEST_F(GuessPopupTest, ASlotShowsItsNameBeforeItsIconAndOpensItsApp) {
     server->setIcon("icon_11.png", PromoServer::Reply{200, "", "image/png", 3000});
     ASSERT_NO_FATAL_FAILURE(bootAtTitle());
     reportInstalledApps("");
-    ASSERT_TRUE(waitNet([] { return apps().huobaoReceived; }, 3.f));
+    ASSERT_TRUE(waitFor([] { return apps().huobaoReceived; }, 3.f));
     CaiNiXiHuanView* popup = openGuessPopup();
-    play(0.6);
+    seconds(0.6);
     eng::Node* first = slots(popup)[0];
     ASSERT_TRUE(first->isVisible());
     EXPECT_FALSE(slots(popup)[1]->isVisible());  // waits for the first slot's icon
@@ -102,14 +97,14 @@ TEST_F(GuessPopupTest, ASlotShowsItsNameBeforeItsIconAndOpensItsApp) {
     EXPECT_NEAR(eng::Host::centreOf(loading).x, eng::Host::centreOf(first).x, 0.5f);
     const std::string name = first->getName();
     ASSERT_TRUE(name == "slow one" || name == "slow two");
-    tapNode(first);
+    tap(first);
     EXPECT_EQ(javaArgs("onApp"), (std::vector<std::string>{"market://details?id=org.promo." +
                                                            std::string(name == "slow one" ? "s1" : "s2")}));
 
     // Icons served at last: two apps for four slots, two slots stay hidden.
     server->clearIcon("icon_10.png");
     server->clearIcon("icon_11.png");
-    ASSERT_TRUE(waitNet([&] { return slots(popup)[1]->isVisible() && !loading->isVisible(); }, 15.f));
+    ASSERT_TRUE(waitFor([&] { return slots(popup)[1]->isVisible() && !loading->isVisible(); }, 15.f));
     EXPECT_NE(slots(popup)[1]->getName(), name);
     EXPECT_FALSE(slots(popup)[2]->isVisible());
     EXPECT_FALSE(slots(popup)[3]->isVisible());
@@ -119,23 +114,23 @@ TEST_F(GuessPopupTest, ASlotShowsItsNameBeforeItsIconAndOpensItsApp) {
 TEST_F(GuessPopupTest, TheExitDialogAboveItKeepsTheBannerHiddenUntilThePopupCloses) {
     ASSERT_NO_FATAL_FAILURE(bootWithEverythingLoaded());
     ASSERT_NO_FATAL_FAILURE(reachTreatment());
-    const int shown = javaCount("showBanner");
+    const int shown = javaCalls("showBanner");
     CaiNiXiHuanView* popup = openGuessPopup();
-    play(0.6);
+    seconds(0.6);
     pressBack();
-    play(0.6);
-    auto* dialog = dynamic_cast<TuiChuView*>(scene()->getChildByName("tuichu_view"));
+    seconds(0.6);
+    TuiChuView* dialog = exitDialog();
     ASSERT_NE(dialog, nullptr);
     // The dialog (fixed priority) takes the touch before the pop-up.
-    tapNode(dialog->getUINode()->getChildByName("close"));
-    play(0.6);
+    tap(dialog->getUINode()->getChildByName("close"));
+    seconds(0.6);
     EXPECT_EQ(scene()->getChildByName("tuichu_view"), nullptr);
     EXPECT_TRUE(popup->getTouchEnabled());
-    EXPECT_EQ(javaCount("showBanner"), shown);
-    tapNode(part(popup, "btn_close"));
-    play(0.6);
+    EXPECT_EQ(javaCalls("showBanner"), shown);
+    tap(part(popup, "btn_close"));
+    seconds(0.6);
     EXPECT_EQ(popupIn(), nullptr);
-    EXPECT_EQ(javaCount("showBanner"), shown + 1);
+    EXPECT_EQ(javaCalls("showBanner"), shown + 1);
     EXPECT_FALSE(showing<QXGAMEJiuZhiView>()->isPaused());
 }
 

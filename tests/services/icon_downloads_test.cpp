@@ -34,7 +34,7 @@ TEST_F(IconDownloadsTest, TheDriverFetchesOneIconAtATimeExitListFirstEachFromIts
     for (int i = 18; i >= 10; --i) expected.push_back("icon_" + std::to_string(i) + ".png");  // hot apps
     EXPECT_EQ(iconRequests(), expected);
     EXPECT_EQ(apps().tuichuApps[0].image->width(), 96);
-    play(2.0);  // the driver keeps running and asks for nothing more
+    seconds(2.0);  // the driver keeps running and asks for nothing more
     EXPECT_EQ(iconRequests().size(), expected.size());
 }
 
@@ -43,7 +43,7 @@ TEST_F(IconDownloadsTest, AskingAgainWhileAnIconIsPendingSendsNothing) {
     server->setIcon("icon_05.png", PromoServer::Reply{200, "", "image/png", 700});  // slow (and then not a picture)
     ASSERT_NO_FATAL_FAILURE(bootAtTitle());
     reportInstalledApps("");
-    ASSERT_TRUE(waitNet([this] { return iconHits("icon_05.png") == 1; }, 3.f));
+    ASSERT_TRUE(waitFor([this] { return iconHits("icon_05.png") == 1; }, 3.f));
     const int total = server->totalHits();
     for (int i = 0; i < 20; ++i) {  // views asking beside the driver, in every frame
         apps().addPngHttp2(4);
@@ -61,10 +61,10 @@ TEST_F(IconDownloadsTest, AskingAgainWhileAnIconIsPendingSendsNothing) {
     EXPECT_EQ(server->totalHits(), total);
     // Once an icon is in, asking again sends nothing.
     server->clearIcon("icon_05.png");
-    ASSERT_TRUE(waitNet([] { return allIconsIn(); }, 10.f));
+    ASSERT_TRUE(waitFor([] { return allIconsIn(); }, 10.f));
     const int after = server->totalHits();
     for (int i = 0; i < 5; ++i) apps().addPngHttp2(i);
-    play(0.5);
+    seconds(0.5);
     EXPECT_EQ(server->totalHits(), after);
 }
 
@@ -93,18 +93,18 @@ TEST_F(IconDownloadsTest, AFailedOrUndecodableIconComesAgainLaterAndHoldsUpNoOth
         server->setIcon("icon_05.png", c.reply);  // the driver's first icon: the last exit app
         ASSERT_NO_FATAL_FAILURE(bootAtTitle());
         reportInstalledApps("");
-        ASSERT_TRUE(waitNet([] { return apps().huobaoReceived && apps().huobaoApps[0].image; }, 10.f))
+        ASSERT_TRUE(waitFor([] { return apps().huobaoReceived && apps().huobaoApps[0].image; }, 10.f))
             << "the other icons are held up";
         EXPECT_FALSE(apps().tuichuApps[4].image);
         EXPECT_FALSE(AppManager::ishadValueFromVector(apps().pngTags, "tuichu_exit5"));
         // Asked at 0, then 1, 2 and 4 s after each failure: four times in 8 s, not every step.
-        play(8.0);
+        seconds(8.0);
         EXPECT_GE(iconHits("icon_05.png"), 3);
         EXPECT_LE(iconHits("icon_05.png"), 5);
         EXPECT_FALSE(apps().tuichuApps[4].image);
         // Served well again, it arrives at its next try.
         server->clearIcon("icon_05.png");
-        ASSERT_TRUE(waitNet([] { return apps().tuichuApps[4].image != nullptr; }, 10.f));
+        ASSERT_TRUE(waitFor([] { return apps().tuichuApps[4].image != nullptr; }, 10.f));
     }
 }
 
@@ -115,8 +115,8 @@ TEST_F(IconDownloadsTest, RecordsOfOneNameShareOnePicturePerList) {
     server->setList(APP_LIST_HUOBAO, std::vector<App>{{3, "twin", "org.promo.a", "icon_02.png"}});
     ASSERT_NO_FATAL_FAILURE(bootAtTitle());
     reportInstalledApps("");
-    ASSERT_TRUE(waitNet([] { return allIconsIn(); }, 10.f));
-    play(1.0);
+    ASSERT_TRUE(waitFor([] { return allIconsIn(); }, 10.f));
+    seconds(1.0);
     EXPECT_EQ(apps().xinApps[0].image.get(), apps().xinApps[1].image.get());
     EXPECT_NE(apps().xinApps[0].image.get(), apps().huobaoApps[0].image.get());
     // One download for the two new-app records (whichever address came first), one for the hot.
@@ -140,9 +140,9 @@ TEST_F(IconDownloadsTest, OnlyWebAddressesAreFetchedAndIconsAreBounded) {
     server->setIcon("heavy.png", PromoServer::Reply{200, std::string(AppManager::kIconMaxBytes + 1, 'x'), "image/png"});
     ASSERT_NO_FATAL_FAILURE(bootAtTitle());
     reportInstalledApps("");
-    ASSERT_TRUE(waitNet([] { return apps().huobaoReceived && apps().huobaoApps[0].image && apps().huobaoApps[1].image; },
+    ASSERT_TRUE(waitFor([] { return apps().huobaoReceived && apps().huobaoApps[0].image && apps().huobaoApps[1].image; },
                         10.f));
-    play(1.0);
+    seconds(1.0);
     for (const APP_TYPE& a : apps().tuichuApps) EXPECT_FALSE(a.image) << a.app_name;
     for (const APP_TYPE& a : apps().xinApps) EXPECT_FALSE(a.image) << a.app_name;
     EXPECT_GE(logCount("icon address is not http or https: file:///etc/passwd"), 1);

@@ -15,8 +15,8 @@ namespace {
 
 class MoreAppsPageTest : public PromoSession {
 protected:
-    static AppView* page() { return dynamic_cast<AppView*>(scene()->getChildByName("app_view")); }
-    static TuiChuView* dialog() { return dynamic_cast<TuiChuView*>(scene()->getChildByName("tuichu_view")); }
+    static AppView* page() { return moreAppsPage(); }
+    static TuiChuView* dialog() { return exitDialog(); }
     static eng::Node* gundong() { return page()->getUINode()->getChildByName("gundong"); }
     static eng::Node* xinSlot(size_t i) { return gundong()->getChildByName("xin")->getChildren()[i]; }
     static eng::Node* row(int r) { return gundong()->getChildByName("gengduo")->getChildByTag(r); }
@@ -48,25 +48,20 @@ protected:
     // The exit dialog by the Back key, then its more-apps button.
     void openFromTheDialog() {
         pressBack();
-        play(0.6);
+        seconds(0.6);
         ASSERT_NE(dialog(), nullptr);
-        tapNode(dialog()->getUINode()->getChildByName("more_apps"));
+        tap(dialog()->getUINode()->getChildByName("more_apps"));
         ASSERT_NE(page(), nullptr);
     }
     void closePage() {
-        tapNode(page()->getCloseNode()->getChildByName("close"));
-        play(0.9);
+        tap(page()->getCloseNode()->getChildByName("close"));
+        seconds(0.9);
     }
     // Press at `from`, move in 6 steps by (dx, dy), release.
     void drag(eng::Vec2 from, float dx, float dy) {
-        host().press(from);
-        frame();
-        for (int i = 1; i <= 6; ++i) {
-            host().moveTo({from.x + dx * i / 6, from.y + dy * i / 6});
-            frame();
-        }
-        host().release({from.x + dx, from.y + dy});
-        frame();
+        press(from);
+        for (int i = 1; i <= 6; ++i) moveTo({from.x + dx * i / 6, from.y + dy * i / 6});
+        release();  // where the last move left the finger: (from.x + dx, from.y + dy)
     }
 };
 
@@ -76,7 +71,7 @@ TEST_F(MoreAppsPageTest, FromTheExitDialogTheRowsFillInTurnAndThePageComesFirst)
     EXPECT_EQ(page()->getSUIListener()->fixedPriority(), AppView::kPriorityOverDialog);
 
     // First showing: the spinner is hidden for 0.5 s and nothing is filled before polling starts.
-    play(0.4);
+    seconds(0.4);
     EXPECT_FALSE(loading()->isVisible());
     EXPECT_EQ(visibleXin(), 0);
     // Then the new apps come one after another, fading in; 4 apps for 6 slots.
@@ -84,7 +79,7 @@ TEST_F(MoreAppsPageTest, FromTheExitDialogTheRowsFillInTurnAndThePageComesFirst)
     EXPECT_LT(iconOf(xinSlot(0))->getOpacity(), 255);
     frames(1);
     EXPECT_EQ(visibleXin(), 2);
-    play(1.5);
+    seconds(1.5);
     EXPECT_EQ(visibleXin(), 4);
     EXPECT_EQ(iconOf(xinSlot(0))->getOpacity(), 255);
     // Two hot rows: six apps and a partial row of three.
@@ -110,24 +105,24 @@ TEST_F(MoreAppsPageTest, FromTheExitDialogTheRowsFillInTurnAndThePageComesFirst)
 
     // The page takes touches before the dialog under it: a tap where the dialog's close button
     // is does not close the dialog.
-    host().tap(eng::Host::centreOf(dialog()->getUINode()->getChildByName("close")));
-    play(0.6);
+    tap(dialog()->getUINode()->getChildByName("close"));
+    seconds(0.6);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_TRUE(dialog()->getTouchEnabled());
 
     // A tap on an icon hands its link to the Java side: a new app, then a hot one.
-    tapNode(xinSlot(1));
-    tapNode(hotSlot(1, 0));
+    tap(xinSlot(1));
+    tap(hotSlot(1, 0));
     EXPECT_EQ(javaArgs("onApp"), (std::vector<std::string>{apps().xinApps[1].app_link, apps().huobaoApps[6].app_link}));
 
     // Close: 0.3 s, then 0.5 s out to the left, touches passing to the dialog meanwhile.
     AppView* closing = page();
-    tapNode(closing->getCloseNode()->getChildByName("close"));
+    tap(closing->getCloseNode()->getChildByName("close"));
     EXPECT_FALSE(closing->getTouchEnabled());
     EXPECT_EQ(playedSince("apps/click_btn.mp3", now() - 0.1), 1);
-    play(0.5);
+    seconds(0.5);
     EXPECT_NE(page(), nullptr);
-    play(0.35);
+    seconds(0.35);
     EXPECT_EQ(page(), nullptr);
     EXPECT_FALSE(apps().isFirst);
 }
@@ -135,7 +130,7 @@ TEST_F(MoreAppsPageTest, FromTheExitDialogTheRowsFillInTurnAndThePageComesFirst)
 TEST_F(MoreAppsPageTest, AMoveOfMoreThanTwentyPointsOpensNothing) {
     ASSERT_NO_FATAL_FAILURE(bootWithEverythingLoaded());
     ASSERT_NO_FATAL_FAILURE(openFromTheDialog());
-    play(2.0);
+    seconds(2.0);
     struct Move {
         float dx, dy;
         bool opens;
@@ -167,9 +162,9 @@ TEST_F(MoreAppsPageTest, OnlyAPageTallerThanTheWindowScrolls) {
         server->setList(APP_LIST_HUOBAO, makeApps("hot", c.hot, 10));
         ASSERT_NO_FATAL_FAILURE(bootAtTitle());
         reportInstalledApps("");
-        ASSERT_TRUE(waitNet([] { return allIconsIn(); }, 10.f));
+        ASSERT_TRUE(waitFor([] { return allIconsIn(); }, 10.f));
         ASSERT_NO_FATAL_FAILURE(openFromTheDialog());
-        play(2.0);
+        seconds(2.0);
         EXPECT_EQ(page()->getCanScroll(), c.scrolls);
         const float before = page()->getScrollView()->getContentOffset().y;
         const float slotBefore = eng::Host::centreOf(hotSlot(0, 0)).y;
@@ -195,39 +190,39 @@ TEST_F(MoreAppsPageTest, EmptyListsKeepTheSpinnerTurningOnTheFirstSlot) {
     for (const char* p : {"exit", "new", "hot"})
         for (int i = 1; i <= 9; ++i) installed += std::string("org.promo.") + p + std::to_string(i) + ",";
     reportInstalledApps(installed);
-    ASSERT_TRUE(waitNet([] { return apps().xinReceived && apps().huobaoReceived && apps().tuichuReceived; }, 3.f));
+    ASSERT_TRUE(waitFor([] { return apps().xinReceived && apps().huobaoReceived && apps().tuichuReceived; }, 3.f));
     ASSERT_TRUE(apps().xinApps.empty() && apps().huobaoApps.empty());
     ASSERT_NO_FATAL_FAILURE(openFromTheDialog());
-    play(3.0);
+    seconds(3.0);
     EXPECT_EQ(visibleXin(), 0);
     EXPECT_TRUE(gundong()->getChildByName("gengduo")->getChildren().empty());
     ASSERT_TRUE(loading()->isVisible());
     EXPECT_EQ(loading()->getOpacity(), 155);
     EXPECT_NEAR(eng::Host::centreOf(loading()).x, eng::Host::centreOf(xinSlot(0)).x, 0.5f);
     const float turned = loading()->getRotation();
-    play(1.0);
+    seconds(1.0);
     EXPECT_NEAR(std::fmod(loading()->getRotation() - turned + 360.f, 360.f), 45.f, 1.f);  // 360 degrees every 8 s
 }
 
 TEST_F(MoreAppsPageTest, LaterShowingsShowTheDownloadedIconsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(bootWithEverythingLoaded());
     ASSERT_NO_FATAL_FAILURE(openFromTheDialog());
-    play(2.0);
+    seconds(2.0);
     closePage();
     ASSERT_EQ(page(), nullptr);
 
-    tapNode(dialog()->getUINode()->getChildByName("more_apps"));
+    tap(dialog()->getUINode()->getChildByName("more_apps"));
     ASSERT_NE(page(), nullptr);
     // Built in the tap's frame: the new row at once, unfaded; the hot rows 0.33 s later, 0.08 s apart.
     EXPECT_EQ(visibleXin(), 4);
     EXPECT_EQ(iconOf(xinSlot(3))->getOpacity(), 255);
-    play(0.3);
+    seconds(0.3);
     EXPECT_EQ(row(0), nullptr);
-    play(0.05);
+    seconds(0.05);
     ASSERT_NE(row(0), nullptr);
     EXPECT_EQ(visibleIn(0), 6);
     EXPECT_EQ(row(1), nullptr);
-    play(0.1);
+    seconds(0.1);
     ASSERT_NE(row(1), nullptr);
     EXPECT_EQ(visibleIn(1), 3);
 }
@@ -235,18 +230,18 @@ TEST_F(MoreAppsPageTest, LaterShowingsShowTheDownloadedIconsAtOnce) {
 TEST_F(MoreAppsPageTest, OpenedElsewhereThePageComesAfterTheExitDialog) {
     ASSERT_NO_FATAL_FAILURE(bootWithEverythingLoaded());
     CaiNiXiHuanView* popup = openGuessPopup();
-    play(0.6);
-    tapNode(popup->getUINode()->getChildByName("bg")->getChildByName("btn_more"));
+    seconds(0.6);
+    tap(popup->getUINode()->getChildByName("bg")->getChildByName("btn_more"));
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->getSUIListener()->fixedPriority(), AppView::kPriority);
-    play(2.0);
+    seconds(2.0);
     // The Back key opens the dialog above the page: its close button now gets the tap.
     pressBack();
-    play(0.6);
+    seconds(0.6);
     ASSERT_NE(dialog(), nullptr);
-    tapNode(dialog()->getUINode()->getChildByName("close"));
+    tap(dialog()->getUINode()->getChildByName("close"));
     EXPECT_FALSE(dialog()->getTouchEnabled());
-    play(0.6);
+    seconds(0.6);
     EXPECT_EQ(dialog(), nullptr);
     ASSERT_NE(page(), nullptr);
     EXPECT_TRUE(page()->getTouchEnabled());
@@ -255,18 +250,18 @@ TEST_F(MoreAppsPageTest, OpenedElsewhereThePageComesAfterTheExitDialog) {
 TEST_F(MoreAppsPageTest, ClosingThePageWhileTheDialogRemainsLeavesTheBannerHidden) {
     ASSERT_NO_FATAL_FAILURE(bootWithEverythingLoaded());
     ASSERT_NO_FATAL_FAILURE(reachTreatment());
-    const int shown = javaCount("showBanner");
-    const int hidden = javaCount("hideBanner");
+    const int shown = javaCalls("showBanner");
+    const int hidden = javaCalls("hideBanner");
     ASSERT_NO_FATAL_FAILURE(openFromTheDialog());
-    EXPECT_EQ(javaCount("hideBanner"), hidden + 2);  // the dialog, then the page
-    play(1.0);
+    EXPECT_EQ(javaCalls("hideBanner"), hidden + 2);  // the dialog, then the page
+    seconds(1.0);
     closePage();
     ASSERT_EQ(page(), nullptr);
-    EXPECT_EQ(javaCount("showBanner"), shown);
-    tapNode(dialog()->getUINode()->getChildByName("close"));
-    play(0.6);
+    EXPECT_EQ(javaCalls("showBanner"), shown);
+    tap(dialog()->getUINode()->getChildByName("close"));
+    seconds(0.6);
     ASSERT_EQ(dialog(), nullptr);
-    EXPECT_EQ(javaCount("showBanner"), shown + 1);
+    EXPECT_EQ(javaCalls("showBanner"), shown + 1);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/audio.h"
+#include "engine/platform/scripted_transport.h"
 #include "games/care/qxgame_jiu_zhi_view.h"
-#include "services/app_manager.h"
 #include "shell/app/button_layer.h"
 #include "shell/app/home_view.h"
 #include "shell/core/data_manager.h"
@@ -187,8 +187,10 @@ TEST_F(NativesTest, EveryNativeTheJavaClassesDeclareResolvesAndActs) {
         {"APPListManager", "setAppList", "org.example.a,,org.example.c,", nullptr,
          [&] {
              EXPECT_EQ(data->getAppList(), (std::vector<std::string>{"org.example.a", "", "org.example.c"}));
-             AppManager* apps = AppManager::getInstance();
-             EXPECT_TRUE(apps->xinAppAsked() && apps->huoBaoAppAsked() && apps->tuiChuAppAsked());
+             std::vector<std::string> tags;
+             for (const auto& request : host().http().requests()) tags.push_back(request.tag);
+             EXPECT_EQ(tags, (std::vector<std::string>{"http_xin_app", "http_huobao_app", "http_tuichu_app"}))
+                 << "the promotion lists are asked for";
          }},
         {"ADSplashActivity", "onSplashClose", "", nullptr,
          [&] {

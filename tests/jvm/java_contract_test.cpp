@@ -31,8 +31,8 @@ namespace {
 using jvmtest::jvmCalls;
 
 // The five Java classes that report to the game.
-const std::vector<std::string> kReportingClasses = {"ADRewardVideoManager", "ADInterstialManager", "ADBannerManager",
-                                                    "APPListManager", "ADSplashActivity"};
+const std::vector<std::string> kReportingClasses = {"ADRewardVideoManager", "ADInterstialManager",
+                                                    "ADBannerManager", "APPListManager", "ADSplashActivity"};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
@@ -43,7 +43,7 @@ std::string joined(const std::vector<std::string>& lines) {
 // A game session whose Java side is the process's JVM (skipped where there is none).
 template <class D = drive::Driver>
 class JvmSession : public GameSession<D> {
-protected:
+  protected:
     void SetUp() override {
         GameSession<D>::SetUp();
         if (this->HasFatalFailure()) return;
@@ -132,8 +132,9 @@ TEST_F(OutgoingTest, EveryStaticMethodTheGameLooksUpIsFoundByTheJvm) {
         if (row.settle > 0) seconds(row.settle);
         std::vector<std::string> reached;
         for (size_t i = callsBefore; i < jvmCalls().size(); ++i) reached.push_back(jvmCalls()[i].method);
-        ASSERT_EQ(reached, row.methods) << row.operation << " did not reach the JVM's PlatformHelper as it must; "
-                                        << "the Java bridge said:" << joined(javaComplaints(logBefore));
+        ASSERT_EQ(reached, row.methods)
+            << row.operation << " did not reach the JVM's PlatformHelper as it must; "
+            << "the Java bridge said:" << joined(javaComplaints(logBefore));
     }
     EXPECT_EQ(joined(javaComplaints()), " (none)");
     EXPECT_EQ(joined(jvmtest::jvmErrors()), " (none)");
@@ -166,7 +167,8 @@ TEST_F(NativesTest, EveryNativeTheJavaClassesDeclareResolvesAndActs) {
         std::function<void()> check;
     };
     const std::vector<Report> table = {
-        {"ADRewardVideoManager", "onRewardVideoSuccess", "", [&] { EXPECT_FALSE(videos->getRewardVideoSuccess()); },
+        {"ADRewardVideoManager", "onRewardVideoSuccess", "",
+         [&] { EXPECT_FALSE(videos->getRewardVideoSuccess()); },
          [&] { EXPECT_TRUE(videos->getRewardVideoSuccess()); }},
         {"ADRewardVideoManager", "onRewardVideoClose", "", [&] { sdk->showRewardVideo(); },
          [&] { EXPECT_EQ(eng::Audio::get().musicVolume(), 1.f) << "the music is back"; }},
@@ -174,9 +176,11 @@ TEST_F(NativesTest, EveryNativeTheJavaClassesDeclareResolvesAndActs) {
          [&] { EXPECT_EQ(eng::Audio::get().musicVolume(), 1.f) << "the music is back"; }},
         {"ADRewardVideoManager", "noNetwork", "", nullptr, nullptr},
         {"ADRewardVideoManager", "isNetwork", "", nullptr, nullptr},
-        {"ADInterstialManager", "onInterstitialSuccess", "", [&] { EXPECT_FALSE(data->getInterstitialSuccess()); },
+        {"ADInterstialManager", "onInterstitialSuccess", "",
+         [&] { EXPECT_FALSE(data->getInterstitialSuccess()); },
          [&] { EXPECT_TRUE(data->getInterstitialSuccess()); }},
-        {"ADInterstialManager", "onInterstitialCloseComplete", "", [&] { SoundManager::getInstance()->stopBgSoundAD(); },
+        {"ADInterstialManager", "onInterstitialCloseComplete", "",
+         [&] { SoundManager::getInstance()->stopBgSoundAD(); },
          [&] { EXPECT_EQ(eng::Audio::get().musicVolume(), 1.f) << "the music is back"; }},
         {"ADBannerManager", "onBannerSuccess", "", nullptr, [&] { EXPECT_TRUE(sdk->getBannerSuccess()); }},
         {"ADBannerManager", "onBannerClose", "", nullptr,

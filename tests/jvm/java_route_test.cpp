@@ -40,8 +40,9 @@ RouteRun playFirstSteps(JNIEnv* env) {
         drive::playTreatment(d);
     } catch (const drive::Broken& e) {
         complaints();
-        throw drive::Broken(std::string(env ? "on the JVM: " : "on the scripted side: ") + e.what() +
-                            (run.complaints.empty() ? "" : "; the Java bridge said first: " + run.complaints.front()));
+        throw drive::Broken(
+            std::string(env ? "on the JVM: " : "on the scripted side: ") + e.what() +
+            (run.complaints.empty() ? "" : "; the Java bridge said first: " + run.complaints.front()));
     }
     run.calls = env ? jvmtest::jvmCalls() : drive::Driver::java().calls();
     complaints();
@@ -51,8 +52,8 @@ RouteRun playFirstSteps(JNIEnv* env) {
 }
 
 bool same(const eng::JavaCall& a, const eng::JavaCall& b) {
-    return a.className == b.className && a.method == b.method && a.signature == b.signature && a.args == b.args &&
-           a.frame == b.frame;
+    return a.className == b.className && a.method == b.method && a.signature == b.signature &&
+           a.args == b.args && a.frame == b.frame;
 }
 
 TEST(JvmRoute, TheFirstStepsAskTheJvmWhatTheyAskTheScriptedSide) {

@@ -1,8 +1,7 @@
 #include "tests/jvm/jvm_side.h"
 
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdarg>
@@ -14,7 +13,9 @@
 // The JVM reads (and writes) memory that the leak checker's stop-the-world scan cannot walk, so
 // the scan crashes at exit; this binary runs without it under AddressSanitizer (the game's code
 // is leak-checked by the other test binaries, which run the same paths on the scripted side).
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace jvmtest {
 
@@ -29,7 +30,8 @@ std::vector<std::string>& jvmErrors() {
 }
 
 std::string describeCall(const eng::JavaCall& c) {
-    std::string out = "frame " + std::to_string(c.frame) + ": " + c.className + "." + c.method + " " + c.signature;
+    std::string out =
+        "frame " + std::to_string(c.frame) + ": " + c.className + "." + c.method + " " + c.signature;
     if (!c.args.empty()) {
         out += " (";
         for (size_t i = 0; i < c.args.size(); ++i) out += (i ? ", \"" : "\"") + c.args[i] + "\"";
@@ -103,9 +105,9 @@ JvmStart create() {
     std::string classPath = std::string("-Djava.class.path=") + HC_JVM_CLASSES;
     // Small and quiet: little heap, one collector thread, no perf data file in /tmp, the
     // process's signals (SIGINT, SIGTERM) left to the test runner; every JNI call checked.
-    std::vector<std::string> options = {classPath,          "-Xmx64m",        "-XX:+UseSerialGC",
-                                        "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData", "-Xrs",
-                                        "-Xcheck:jni"};
+    std::vector<std::string> options = {
+        classPath,          "-Xmx64m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1",
+        "-XX:-UsePerfData", "-Xrs",    "-Xcheck:jni"};
     std::vector<JavaVMOption> vmOptions(options.size() + 1);
     for (size_t i = 0; i < options.size(); ++i) vmOptions[i].optionString = options[i].data();
     char hook[] = "vfprintf";
@@ -130,13 +132,15 @@ JvmStart create() {
     TestSideClass& side = j.side;
     side.cls = static_cast<jclass>(env->NewGlobalRef(local));
     env->DeleteLocalRef(local);
-    side.answer = env->GetStaticMethodID(
-        side.cls, "answer", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;DD)V");
+    side.answer = env->GetStaticMethodID(side.cls, "answer",
+                                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;DD)V");
     side.runDue = env->GetStaticMethodID(side.cls, "runDue", "()V");
-    side.staticMethods = env->GetStaticMethodID(side.cls, "staticMethods", "(Ljava/lang/String;)[Ljava/lang/String;");
-    side.nativeMethods = env->GetStaticMethodID(side.cls, "nativeMethods", "(Ljava/lang/String;)[Ljava/lang/String;");
-    side.callNative = env->GetStaticMethodID(side.cls, "callNative",
-                                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
+    side.staticMethods =
+        env->GetStaticMethodID(side.cls, "staticMethods", "(Ljava/lang/String;)[Ljava/lang/String;");
+    side.nativeMethods =
+        env->GetStaticMethodID(side.cls, "nativeMethods", "(Ljava/lang/String;)[Ljava/lang/String;");
+    side.callNative = env->GetStaticMethodID(
+        side.cls, "callNative", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
     if (!side.answer || !side.runDue || !side.staticMethods || !side.nativeMethods || !side.callNative)
         return failed("TestSide lacks a method the test calls: " + takeException(env));
     JvmStart s;
@@ -146,7 +150,7 @@ JvmStart create() {
 
 // Destroys the JVM once every test of the process has run.
 class JvmTeardown : public ::testing::Environment {
-public:
+  public:
     void TearDown() override {
         Jvm& j = jvm();
         if (!j.vm) return;
@@ -183,7 +187,8 @@ std::string takeException(JNIEnv* env) {
     jclass cls = env->GetObjectClass(thrown);
     jmethodID toString = env->GetMethodID(cls, "toString", "()Ljava/lang/String;");
     auto text = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
-    std::string out = env->ExceptionCheck() ? "(an exception that cannot say what it is)" : eng::jstringToUtf8(env, text);
+    std::string out =
+        env->ExceptionCheck() ? "(an exception that cannot say what it is)" : eng::jstringToUtf8(env, text);
     env->ExceptionClear();
     if (text) env->DeleteLocalRef(text);
     env->DeleteLocalRef(cls);
@@ -203,8 +208,8 @@ void useJvm(drive::Driver& d, JNIEnv* env) {
     jstring language = eng::utf8ToJstring(env, a.language.value_or(""));
     jstring path = eng::utf8ToJstring(env, picture);
     const TestSideClass& side = jvm().side;
-    env->CallStaticVoidMethod(side.cls, side.answer, height, language, path, a.splashCloseDelay.value_or(-1.0),
-                              a.bannerLoadDelay.value_or(-1.0));
+    env->CallStaticVoidMethod(side.cls, side.answer, height, language, path,
+                              a.splashCloseDelay.value_or(-1.0), a.bannerLoadDelay.value_or(-1.0));
     env->DeleteLocalRef(height);
     env->DeleteLocalRef(language);
     env->DeleteLocalRef(path);
@@ -254,7 +259,8 @@ std::string callNativeFromJava(JNIEnv* env, const std::string& className, const 
     jstring cls = eng::utf8ToJstring(env, className);
     jstring name = eng::utf8ToJstring(env, method);
     jstring value = eng::utf8ToJstring(env, arg);
-    auto answer = static_cast<jstring>(env->CallStaticObjectMethod(side.cls, side.callNative, cls, name, value));
+    auto answer =
+        static_cast<jstring>(env->CallStaticObjectMethod(side.cls, side.callNative, cls, name, value));
     std::string out = env->ExceptionCheck() ? takeException(env) : eng::jstringToUtf8(env, answer);
     if (answer) env->DeleteLocalRef(answer);
     env->DeleteLocalRef(cls);
@@ -269,10 +275,13 @@ std::string callNativeFromJava(JNIEnv* env, const std::string& className, const 
 // game's, and the mark that makes System.loadLibrary("horsecare") find the game in this program.
 extern "C" {
 
-JNIEXPORT jint JNICALL JNI_OnLoad_horsecare(JavaVM*, void*) { return JNI_VERSION_1_8; }
+JNIEXPORT jint JNICALL JNI_OnLoad_horsecare(JavaVM*, void*) {
+    return JNI_VERSION_1_8;
+}
 
-JNIEXPORT void JNICALL Java_org_horsecare_game_TestSide_recordCall(JNIEnv* env, jclass, jstring cls, jstring method,
-                                                                  jstring signature, jobjectArray args) {
+JNIEXPORT void JNICALL Java_org_horsecare_game_TestSide_recordCall(JNIEnv* env, jclass, jstring cls,
+                                                                   jstring method, jstring signature,
+                                                                   jobjectArray args) {
     eng::JavaCall call;
     call.className = eng::jstringToUtf8(env, cls);
     call.method = eng::jstringToUtf8(env, method);
@@ -315,11 +324,17 @@ const JvmStart& startJvm() {
     return start;
 }
 
-std::string takeException(JNIEnv*) { return ""; }
+std::string takeException(JNIEnv*) {
+    return "";
+}
 void useJvm(drive::Driver&, JNIEnv*) {}
 void JvmPump::framePosted(float) {}
-std::vector<std::string> describeClass(JNIEnv*, const char*, const std::string&) { return {}; }
-std::string callNativeFromJava(JNIEnv*, const std::string&, const std::string&, const std::string&) { return ""; }
+std::vector<std::string> describeClass(JNIEnv*, const char*, const std::string&) {
+    return {};
+}
+std::string callNativeFromJava(JNIEnv*, const std::string&, const std::string&, const std::string&) {
+    return "";
+}
 
 }  // namespace jvmtest
 

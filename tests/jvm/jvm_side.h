@@ -60,7 +60,7 @@ void useJvm(drive::Driver& d, JNIEnv* env);
 // Runs TestSide.runDue() in step 2 of every frame: the Java side's calls posted to the main
 // thread. Exceptions go to jvmErrors().
 class JvmPump : public eng::Service {
-public:
+  public:
     void framePosted(float dt) override;
 };
 

@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libpng-dev libjpeg62-turbo-dev libcurl4-openssl-dev libpugixml-dev libcpp-httplib-dev
   openjdk-17-jdk-headless
+  libcairo2-dev libpixman-1-dev  # benchmark peers only (bench/): never linked into the game
 )
 
 missing=()

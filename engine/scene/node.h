@@ -8,6 +8,10 @@
 //
 // Children are kept in drawing order: local z, then arrival. Negative z draws before the parent.
 // Changing the z of an attached child gives it a new arrival mark (top among equal z).
+// Cost: a child that arrives in order (z at least the last child's) is appended; one that does
+// not waits at the end until the order is next asked for, when all such late children are put
+// in place at once (sorted among themselves and merged in, O(n + k log k) for k of them), so a
+// whole tree built with mixed z costs about the same per child at any size.
 //
 // getOpacity() is the node's own byte; getDisplayedOpacity() multiplies down the tree below
 // parents that cascade. Cascading is off for nodes made in code and on for layout-loaded nodes
@@ -21,6 +25,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,8 +124,11 @@ public:
     void addChild(Node* child, int localZ, const std::string& name);
     Node* getParent() const { return parent_; }
     // Snapshot in drawing order: callers may remove children while walking it.
-    std::vector<Node*> getChildren() const { return children_; }
-    const std::vector<Node*>& childrenInOrder() const { return children_; }
+    std::vector<Node*> getChildren() const { return childrenInOrder(); }
+    const std::vector<Node*>& childrenInOrder() const {
+        if (late_) sortChildren();
+        return children_;
+    }
     size_t getChildrenCount() const { return children_.size(); }
     // First direct child with that name / tag, in drawing order; no recursion.
     Node* getChildByName(const std::string& name) const;
@@ -184,6 +192,8 @@ public:
 
 private:
     void insertChild(Node* child);
+    void eraseChild(Node* child);
+    void sortChildren() const;
     void detachChild(Node* child, bool cleanup);
 
     Vec2 position_;
@@ -204,7 +214,16 @@ private:
     uint64_t arrival_ = 0;
     std::string name_;
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    // Children that arrived out of order: children_[0, sorted) is in drawing order, the rest
+    // arrived later (with a lower z than the last child's, or after such a child), in arrival
+    // order, with their z in `z` (read while they were at hand, so that ordering them reads no
+    // node). sortChildren() puts them in place when the order is asked for. Null when none.
+    struct LateChildren {
+        size_t sorted = 0;
+        std::vector<int> z;
+    };
+    mutable std::vector<Node*> children_;
+    mutable std::unique_ptr<LateChildren> late_;
     std::vector<ActionEntry*> actions_;
     int listenerMarks_ = 0;
     int timers_ = 0;

@@ -37,6 +37,7 @@ namespace eng {
 class Action;
 class Canvas;
 struct ActionEntry;
+class TouchListener;
 
 // What the renderer hands a node's draw(): its world transform and displayed values.
 struct DrawState {
@@ -187,6 +188,17 @@ public:
     const std::vector<ActionEntry*>& actionEntries() const { return actions_; }
     void addListenerMark(int delta) { listenerMarks_ += delta; }
     int listenerMarks() const { return listenerMarks_; }
+    // The first of the node's touch listeners (they are linked through the listeners, kept by
+    // the touch dispatcher); null while it has none. A touch-down reaches a node's listeners
+    // through it without a lookup.
+    TouchListener* touchListeners() const { return touchListeners_; }
+    int touchListenerCount() const { return touchListeners_ ? touchListenerCount_ : 0; }
+    // Where the fields a scene walk reads (children, touch listeners) sit: only for prefetching.
+    const void* walkedFields() const { return &children_; }
+    void setTouchListeners(TouchListener* first, int count) {
+        touchListeners_ = first;
+        touchListenerCount_ = count;
+    }
     int timerCount() const { return timers_; }
     void addTimerCount(int delta) { timers_ += delta; }
 
@@ -222,10 +234,13 @@ private:
         size_t sorted = 0;
         std::vector<int> z;
     };
+    // What a touch-down's walk of the scene reads of every node sits together.
     mutable std::vector<Node*> children_;
     mutable std::unique_ptr<LateChildren> late_;
-    std::vector<ActionEntry*> actions_;
+    TouchListener* touchListeners_ = nullptr;
+    int touchListenerCount_ = 0;
     int listenerMarks_ = 0;
+    std::vector<ActionEntry*> actions_;
     int timers_ = 0;
 };
 

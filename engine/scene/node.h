@@ -208,16 +208,17 @@ private:
     void sortChildren() const;
     void detachChild(Node* child, bool cleanup);
 
+    // What stepping a move or a scale reads and writes of its node sits together at the front.
     Vec2 position_;
-    Vec2 anchor_;
-    Size contentSize_;
     float scaleX_ = 1.f, scaleY_ = 1.f;
-    float rotationX_ = 0.f, rotationY_ = 0.f;
-    float skewX_ = 0.f, skewY_ = 0.f;
-    bool visible_ = true;
     bool running_ = false;
     bool paused_ = false;
+    bool visible_ = true;
     bool cascade_ = false;
+    Vec2 anchor_;
+    Size contentSize_;
+    float rotationX_ = 0.f, rotationY_ = 0.f;
+    float skewX_ = 0.f, skewY_ = 0.f;
     uint8_t opacity_ = 255;
     Color3B color_;
     int localZ_ = 0;

@@ -91,7 +91,8 @@ public:
         char file[64];
         std::snprintf(file, sizeof file, "%02d_%s.png", ++shots_, name.c_str());
         const std::string path = out_ + "/" + file;
-        const bool ok = host_.screenshot(path) || eng::saveScreenshot(path);
+        const int fast = eng::Image::kPngFastestCompression;
+        const bool ok = host_.screenshot(path, fast) || eng::saveScreenshot(path, fast);
         std::printf("screenshot %s%s\n", file, ok ? "" : " (failed)");
         return ok;
     }

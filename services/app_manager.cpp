@@ -1,6 +1,6 @@
 #include "services/app_manager.h"
 
-#include "shell/game_reset.h"
+#include "shell/core/game_reset.h"
 
 AppManager* AppManager::getInstance() {
     static AppManager* instance = [] {

@@ -7,7 +7,7 @@
 // the store services.
 #pragma once
 
-#include "shell/base_view.h"
+#include "shell/core/base_view.h"
 
 class KeFuBtnView : public BaseView {
 public:

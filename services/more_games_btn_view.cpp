@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/reader_manager.h"
+#include "shell/core/reader_manager.h"
 
 float MoreGamesBtnView::sizeFactor() {
     const float r = 1024.f / 680.f;

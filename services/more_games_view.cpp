@@ -1,6 +1,6 @@
 #include "services/more_games_view.h"
 
-#include "shell/reader_manager.h"
+#include "shell/core/reader_manager.h"
 
 void MoreGamesView::onRun() {
     eng::Node* ui = ReaderManager::getNodeFromStudio("moregames/moregames.csb", ALIGN_BOTTOM_LEFT, SCALE_FULL_HEIGHT,

@@ -8,7 +8,7 @@
 // cross-promotion services.
 #pragma once
 
-#include "shell/base_view.h"
+#include "shell/core/base_view.h"
 
 class MoreGamesView : public BaseView {
 public:

@@ -7,7 +7,7 @@
 // rating action come with the store services.
 #pragma once
 
-#include "shell/base_view.h"
+#include "shell/core/base_view.h"
 
 class RateUsView : public BaseView {
 public:

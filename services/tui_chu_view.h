@@ -6,7 +6,7 @@
 // cross-promotion services.
 #pragma once
 
-#include "shell/sui_view.h"
+#include "shell/core/sui_view.h"
 
 class TuiChuView : public SUIView {
 public:

@@ -3,11 +3,10 @@
 #include "engine/action/actions.h"
 #include "engine/platform/kv_store.h"
 #include "engine/scene/engine.h"
-#include "shell/button_layer.h"
-#include "shell/reader_manager.h"
-#include "shell/screen_manager.h"
-#include "shell/sdk_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/core/navigation.h"
+#include "shell/core/reader_manager.h"
+#include "shell/core/sdk_manager.h"
+#include "shell/core/sound_manager.h"
 
 void YinSiView::onRun() {
     SoundManager::getInstance()->playEffect("yinsizhengce_res/tanchukuang.mp3");
@@ -23,7 +22,7 @@ void YinSiView::onRun() {
         di->runAction(eng::Sequence::create(eng::EaseBackOut::create(eng::ScaleTo::create(0.5f, 1.f)),
                                             eng::Call::create([this] { touchEnabled = true; })));
     }
-    ButtonLayer::getInstance()->setVisible(false);
+    Navigation::get().setTopButtonsVisible(false);
 }
 
 bool YinSiView::onTouchBegan(eng::Touch* touch) {
@@ -40,7 +39,7 @@ bool YinSiView::onTouchBegan(eng::Touch* touch) {
         di->runAction(eng::Sequence::create(
             eng::Delay::create(0.2f), eng::Call::create([] { SDKManager::getInstance()->showAuthority(); }),
             eng::Delay::create(0.3f),
-            eng::Call::create([] { ScreenManager::getInstance()->changeScene(SCENE_LOGO, false); })));
+            eng::Call::create([] { Navigation::get().changeScene(SCENE_LOGO, false); })));
     } else if (getIsClickNode(di->getChildByName("disagree"), at)) {
         SoundManager::getInstance()->playClickToolDouDou();
         SDKManager::getInstance()->onExit();

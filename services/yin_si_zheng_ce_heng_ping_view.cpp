@@ -1,7 +1,7 @@
 #include "services/yin_si_zheng_ce_heng_ping_view.h"
 
-#include "shell/language_manager.h"
-#include "shell/reader_manager.h"
+#include "shell/core/language_manager.h"
+#include "shell/core/reader_manager.h"
 
 void YinSiZhengCeHengPingView::onRun() {
     eng::Node* ui = ReaderManager::getNodeFromStudio("yinsizhengce/yinsizhengce_hengping.csb", ALIGN_TOP_RIGHT,

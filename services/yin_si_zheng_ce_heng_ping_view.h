@@ -11,7 +11,7 @@
 // privacy-policy services.
 #pragma once
 
-#include "shell/base_view.h"
+#include "shell/core/base_view.h"
 
 class YinSiZhengCeHengPingView : public BaseView {
 public:

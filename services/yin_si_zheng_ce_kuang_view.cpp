@@ -1,6 +1,6 @@
 #include "services/yin_si_zheng_ce_kuang_view.h"
 
-#include "shell/sdk_manager.h"
+#include "shell/core/sdk_manager.h"
 
 void YinSiZhengCeKuangView::onEnter() {
     SUIView::onEnter();

@@ -8,7 +8,7 @@
 // for again when it leaves (SDKManager::showBanner).
 #pragma once
 
-#include "shell/sui_view.h"
+#include "shell/core/sui_view.h"
 
 class YinSiZhengCeKuangView : public SUIView {
 public:

@@ -1,6 +1,6 @@
 #include "services/yin_si_zheng_ce_manager.h"
 
-#include "shell/game_reset.h"
+#include "shell/core/game_reset.h"
 
 YinSiZhengCeManager* YinSiZhengCeManager::getInstance() {
     static YinSiZhengCeManager* instance = [] {

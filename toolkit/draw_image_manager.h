@@ -18,7 +18,7 @@
 // own ordered list: the first entry whose name equals `file` exactly, else a new entry decoded
 // from the file (an undecodable or missing file gives an empty image, which paints nothing),
 // appended and kept for the run. The same file may have a working copy and a target, distinct
-// images. A game reset (shell/game_reset.h, registered by DrawManager) empties both caches.
+// images. A game reset (shell/core/game_reset.h, registered by DrawManager) empties both caches.
 #pragma once
 
 #include <cmath>

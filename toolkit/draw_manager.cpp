@@ -6,7 +6,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "shell/game_reset.h"
+#include "shell/core/game_reset.h"
 
 namespace {
 

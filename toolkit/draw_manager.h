@@ -47,7 +47,7 @@
 //
 // Life: the singleton is made, zeroed, by the first getInstance() and never destroyed; its
 // caches, last point and draw lock count carry over from stroke to stroke and from scene to
-// scene. A game reset (shell/game_reset.h) puts it back to its just-made state (caches empty).
+// scene. A game reset (shell/core/game_reset.h) puts it back to its just-made state (caches empty).
 #pragma once
 
 #include <string>

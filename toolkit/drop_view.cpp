@@ -6,10 +6,10 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/text.h"
-#include "shell/button_layer.h"
-#include "shell/effect_layer.h"
-#include "shell/screen_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/core/drag_signal.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/screen_fit.h"
+#include "shell/core/sound_manager.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr float kGrowSeconds = 0.5f;
 constexpr float kTurnDegrees = 30.f;
 constexpr float kFlyBackSeconds = 0.3f;
 
-float fitFactor() { return ScreenManager::getScreenSmallScale(1024, 680); }
+float fitFactor() { return ScreenFit::getScreenSmallScale(1024, 680); }
 
 // A sprite on the whole of `texture` (an empty sprite when there is none).
 eng::Sprite* spriteOnTexture(eng::Texture* texture) {
@@ -108,10 +108,10 @@ void DropView::onDropBegin(eng::Touch* touch, const std::string& image, bool kee
         const bool slid = state_ == DragState::Dragging;
         discardCopy();
         if (earlier && earlier != dropNode_) showWithShadow(earlier);
-        if (slid) ButtonLayer::getInstance()->onDropEndAction();
+        if (slid) DragSignal::get().raiseEnded();
     }
 
-    ButtonLayer::getInstance()->onDropStartAction();
+    DragSignal::get().raiseStarted();
     SoundManager::getInstance()->playEffect(kDropMusic);
 
     EffectLayer* layer = EffectLayer::getInstance();
@@ -159,7 +159,7 @@ void DropView::onDropMove(eng::Touch* touch) {
 
 void DropView::onDropEnd(eng::Touch* touch) {
     if (state_ != DragState::Dragging) return;
-    ButtonLayer::getInstance()->onDropEndAction();
+    DragSignal::get().raiseEnded();
 
     if (copyLeftLayer() || !dropNode_) {
         // The copy was taken off the effect layer under the finger: nothing is left to fly back.
@@ -192,7 +192,7 @@ void DropView::onExit() {
         const bool slid = state_ == DragState::Dragging;
         discardCopy();
         setDropNode(nullptr);
-        if (slid) ButtonLayer::getInstance()->onDropEndAction();
+        if (slid) DragSignal::get().raiseEnded();
     }
     BaseView::onExit();
 }

@@ -13,7 +13,8 @@
 //   4. onDropEnd(touch) when that touch ends.
 //
 // onDropBegin:
-//   - ButtonLayer::onDropStartAction (the top menus slide aside), then "drop_music.mp3" once.
+//   - DragSignal::raiseStarted (shell/core/drag_signal.h; the top menus slide aside), then
+//     "drop_music.mp3" once.
 //   - The copy: `image` not empty: a sprite of that picture. Empty: a sprite on the drop node's
 //     whole texture when the drop node is a sprite, else an empty sprite; it takes the drop
 //     node's content size and the drop node's scale x on both axes, and carries copies
@@ -21,7 +22,7 @@
 //     their children (their name); a render-texture child is copied without its children, and
 //     deeper levels are not copied.
 //   - On EffectLayer at z 100, anchor (0.8, 0.2), name "drop_view", at the touch location.
-//   - Scale: with f the fit factor (ScreenManager::getScreenSmallScale(1024, 680)) the target is
+//   - Scale: with f the fit factor (ScreenFit::getScreenSmallScale(1024, 680)) the target is
 //     T = f x the copy's scale x; the copy starts at the drop node's unscaled size (scale =
 //     drop node content size / copy content size per axis; an axis whose copy size is 0 keeps
 //     f x scale) and grows to T x `scale` on both axes in 0.5 s (back-out ease) while turning
@@ -36,7 +37,7 @@
 //   - A null drop node: logged, nothing happens.
 // onDropMove: the copy goes to the touch location (in the copy's parent's space), the trail to
 //   the copy.
-// onDropEnd: ButtonLayer::onDropEndAction; the copy moves in 0.3 s to the drop node's place (its
+// onDropEnd: DragSignal::raiseEnded; the copy moves in 0.3 s to the drop node's place (its
 //   position carried through its parent into world space) while fading to 0, then it is
 //   removed, the dragged-copy field is cleared, the drop node and its shadow are shown and
 //   setDropNode(nullptr) is called; the trail is removed at once.
@@ -44,11 +45,11 @@
 // Safety (the view owns its drag): the view keeps a reference on its copy and its trail. Moves
 // are ignored once the copy has left EffectLayer (the scene switcher empties that layer); a
 // release then ends the drag at once without a fly-back (copy and trail dropped, drop node and
-// shadow shown, drop node cleared, ButtonLayer::onDropEndAction). A second onDropEnd during the
+// shadow shown, drop node cleared, DragSignal::raiseEnded). A second onDropEnd during the
 // fly-back and moves or releases without a drag do nothing. When the view leaves the running
 // scene (or is destroyed) with a drag or a fly-back under way, the copy's actions stop, the copy
 // and the trail are removed, the fields are cleared (the drop node is left as it is: its view is
-// going) and, if the finger still held the drag, ButtonLayer::onDropEndAction is called, so the
+// going) and, if the finger still held the drag, DragSignal::raiseEnded is called, so the
 // top menus slide back and later touches reach the views again.
 //
 // getDropingView() answers the copy from onDropBegin until the fly-back ends (or the drag is
@@ -61,7 +62,7 @@
 #include "engine/fx/motion_trail.h"
 #include "engine/input/touch.h"
 #include "engine/render/sprite.h"
-#include "shell/base_view.h"
+#include "shell/core/base_view.h"
 
 class DropView : public BaseView {
 public:

@@ -6,9 +6,9 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
-#include "shell/base_view.h"
-#include "shell/game_reset.h"
-#include "shell/main_layer.h"
+#include "shell/core/base_view.h"
+#include "shell/core/game_reset.h"
+#include "shell/core/main_layer.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 //   `text` itself when fewer than `to` characters are stored. A negative `from` counts as 0.
 //
 // A process-wide singleton (a node, never added to the scene graph, only so that actions can
-// call it) made by the first getInstance(); a game reset (shell/game_reset.h) empties its fields.
+// call it) made by the first getInstance(); a game reset (shell/core/game_reset.h) empties its fields.
 #pragma once
 
 #include <string>

@@ -5,8 +5,8 @@
 #include "engine/platform/random.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
-#include "shell/effect_layer.h"
-#include "shell/sound_manager.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/sound_manager.h"
 #include "toolkit/par_manager.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/base/log.h"
 #include "engine/fx/frame_animation.h"
 #include "engine/render/sprite.h"
-#include "shell/effect_layer.h"
-#include "shell/screen_manager.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/screen_fit.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr float kPokeSeconds = 0.4f;
 constexpr float kPokeDistance = 50.f;
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 
-float fitFactor() { return ScreenManager::getScreenSmallScale(1024, 680); }
+float fitFactor() { return ScreenFit::getScreenSmallScale(1024, 680); }
 
 eng::Vec2 screenPoint(const eng::Node* node) {
     const eng::Node* parent = node->getParent();

@@ -1,5 +1,5 @@
 // HeadManager: the guide hands that show a child what to do, pictures on EffectLayer at z 101,
-// scaled by the fit factor f = ScreenManager::getScreenSmallScale(1024, 680) and found again by
+// scaled by the fit factor f = ScreenFit::getScreenSmallScale(1024, 680) and found again by
 // node name:
 //
 //   name              picture                                  anchor        on the layer

@@ -7,15 +7,15 @@
 #include "engine/fx/particle_system.h"
 #include "engine/platform/random.h"
 #include "engine/scene/engine.h"
-#include "shell/effect_layer.h"
-#include "shell/screen_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/screen_fit.h"
+#include "shell/core/sound_manager.h"
 
 namespace {
 
 constexpr const char* kHuanZhuangSound = "huanzhuang.mp3";
 
-float fitFactor() { return ScreenManager::getScreenSmallScale(1024, 680); }
+float fitFactor() { return ScreenFit::getScreenSmallScale(1024, 680); }
 
 int pick(int k) { return eng::Random::get().next() % k; }
 

@@ -10,7 +10,7 @@
 // Conventions:
 //   - A node's screen point is its position carried from its parent's space into world space
 //     (the position itself for a node without parent); EffectLayer's space is world space.
-//   - f is the fit factor ScreenManager::getScreenSmallScale(1024, 680).
+//   - f is the fit factor ScreenFit::getScreenSmallScale(1024, 680).
 //   - A random pick of k is eng::Random::get().next() mod k.
 //   - A null node is logged and does nothing (the primitives then answer null).
 //

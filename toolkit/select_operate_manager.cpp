@@ -1,6 +1,6 @@
 #include "toolkit/select_operate_manager.h"
 
-#include "shell/game_reset.h"
+#include "shell/core/game_reset.h"
 
 SelectOperateManager* SelectOperateManager::getInstance() {
     static SelectOperateManager* instance = [] {

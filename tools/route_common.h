@@ -10,8 +10,8 @@
 
 #include "engine/host/host.h"
 #include "engine/scene/node.h"
-#include "shell/effect_layer.h"
-#include "shell/loading_view.h"
+#include "shell/app/loading_view.h"
+#include "shell/core/effect_layer.h"
 
 struct RouteHooks {
     // Runs frames until the condition holds; false after the seconds.

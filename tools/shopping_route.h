@@ -20,12 +20,12 @@
 #include "engine/scene/node.h"
 #include "games/care/qxgame_cai_gou_view.h"
 #include "games/cooking_hair/qxgame_wei_shi_view.h"
-#include "shell/button_layer.h"
-#include "shell/effect_layer.h"
-#include "shell/loading_view.h"
-#include "shell/main_layer.h"
-#include "shell/map_view.h"
-#include "shell/screen_manager.h"
+#include "shell/app/button_layer.h"
+#include "shell/app/loading_view.h"
+#include "shell/app/map_view.h"
+#include "shell/app/screen_manager.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/main_layer.h"
 #include "tools/route_common.h"
 
 using ShoppingRouteHooks = RouteHooks;

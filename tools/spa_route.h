@@ -24,8 +24,8 @@
 #include "games/care/qxgame_spa_mo_sha_view.h"
 #include "games/care/qxgame_spa_tool_view.h"
 #include "games/care/qxgame_spa_view.h"
-#include "shell/effect_layer.h"
-#include "shell/main_layer.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/main_layer.h"
 #include "tools/route_common.h"
 
 using SpaRouteHooks = RouteHooks;

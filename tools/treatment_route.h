@@ -25,8 +25,8 @@
 #include "games/care/qxgame_jiu_zhi_ma_ti_base_view.h"
 #include "games/care/qxgame_jiu_zhi_tool_view.h"
 #include "games/care/qxgame_jiu_zhi_view.h"
-#include "shell/effect_layer.h"
-#include "shell/main_layer.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/main_layer.h"
 #include "tools/route_common.h"
 
 using TreatmentRouteHooks = RouteHooks;
@@ -243,7 +243,9 @@ inline std::string Player::play() {
     hooks_.shot("treatment_tray");
     release();
     if (bar()->step != 7) return "the burrs are not on the tray";
-    advance(2.6f);
+    // Released within 1.75 s of the third burr: page 3 turns 1.75 s after the drop and again
+    // 1.5 s after the release; picks wait for the later turn to end.
+    advance(2.8f);
     // 7 ointment, 8 spray
     struct Rows {
         const char* tool;

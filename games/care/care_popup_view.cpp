@@ -1,8 +1,8 @@
 #include "games/care/care_popup_view.h"
 
 #include "engine/base/log.h"
-#include "shell/reader_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/core/reader_manager.h"
+#include "shell/core/sound_manager.h"
 
 BaseView* CarePopupView::getSceneView() const {
     return dynamic_cast<BaseView*>(getParent());

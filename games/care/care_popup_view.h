@@ -46,7 +46,7 @@
 
 #include <string>
 
-#include "shell/base_view.h"
+#include "shell/core/base_view.h"
 #include "toolkit/drop_view.h"
 
 class CarePopupView : public DropView {

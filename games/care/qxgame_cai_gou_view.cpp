@@ -6,9 +6,9 @@
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
-#include "shell/button_layer.h"
-#include "shell/screen_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/core/navigation.h"
+#include "shell/core/screen_fit.h"
+#include "shell/core/sound_manager.h"
 #include "toolkit/effect_manager.h"
 #include "toolkit/par_manager.h"
 
@@ -27,7 +27,7 @@ bool hops(int tag) { return tag == 1 || tag == 2 || tag == 3 || tag == 7 || tag 
 }  // namespace
 
 float QXGAMECaiGouView::designWidth() {
-    return eng::Engine::instance().windowSize().width / ScreenManager::getScreenSmallScale(1024, 680);
+    return eng::Engine::instance().windowSize().width / ScreenFit::getScreenSmallScale(1024, 680);
 }
 
 eng::Node* QXGAMECaiGouView::wantedGroup() const {
@@ -47,7 +47,7 @@ void QXGAMECaiGouView::onRun() {
     if (eng::Node* basket = findUI("kuang")) basket->setVisible(false);
     if (eng::Node* contents = findUI("kuang/shiwu"))
         for (eng::Node* item : contents->getChildren()) item->setVisible(false);
-    ButtonLayer::getInstance()->setNextVisible(false, false);
+    Navigation::get().setNextVisible(false, false);
     runAction(eng::Sequence::create(eng::Delay::create(1.2f), eng::Call::create([this] { start_anim(); })));
 }
 
@@ -207,5 +207,5 @@ void QXGAMECaiGouView::end_anim() {
     runAction(eng::Sequence::create(eng::Delay::create(2.f),
                                     eng::Call::create([] { ParManager::getInstance()->addTongGuanPar(1.f, true); }),
                                     eng::Delay::create(1.5f),
-                                    eng::Call::create([] { ButtonLayer::getInstance()->setNextVisible(true, true); })));
+                                    eng::Call::create([] { Navigation::get().setNextVisible(true, true); })));
 }

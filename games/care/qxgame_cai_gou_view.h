@@ -12,12 +12,12 @@
 //   "chufa_area" and "shiwu", its contents (one node per item, tags 1..10); "huojia" (the shelf),
 //   one group per item (tags 1..10), whose children are the item's sprites "shiwu" and their
 //   shadows "yingzi" (with the item's tag).
-// W below is the window width in design units: window width / ScreenManager::getScreenSmallScale(
+// W below is the window width in design units: window width / ScreenFit::getScreenSmallScale(
 // 1024, 680), taken when the move starts.
 //
 // onRun(), in this order: the layouts (background: bottom centre, cover, z -2; UI: bottom centre,
 // fit); "qx_3" hidden, "qx_3chaoshi" shown; every child of "dhk_root", "ma"'s "xfk", "ma",
-// "kuang" and every child of the basket's "shiwu" hidden; ButtonLayer::setNextVisible(false,
+// "kuang" and every child of the basket's "shiwu" hidden; Navigation::setNextVisible(false,
 // false); after 1.2 s (an action on the view) start_anim(). No tool bar, no "zayan".
 //
 // start_anim(): "ma" shown, moved right by W/2, SoundManager::playAddTool(), then left by W/2 in
@@ -67,7 +67,7 @@
 // end_anim(): inputOn cleared (for good); "ma" playAddTool() and right by W/2 in 0.5 s (ease-out,
 // rate 3), the bubble with it; "kuang" waits 1 s, playAddTool(), right by W in 0.75 s (ease-out,
 // rate 3); after 2 s (on the view) ParManager::addTongGuanPar(1.0, true); 1.5 s later
-// ButtonLayer::setNextVisible(true, true). Next leads to the feeding game (ButtonLayer).
+// Navigation::setNextVisible(true, true). Next leads to the feeding game (ButtonLayer).
 //
 // callback(event): every event is ignored. Nothing is stored. Missing layout nodes are a content
 // error: each step that needs one does nothing without it.

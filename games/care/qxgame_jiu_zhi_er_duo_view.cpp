@@ -5,9 +5,9 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "games/care/node_path.h"
-#include "shell/reader_manager.h"
-#include "shell/screen_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/core/reader_manager.h"
+#include "shell/core/screen_fit.h"
+#include "shell/core/sound_manager.h"
 #include "toolkit/effect_manager.h"
 #include "toolkit/par_manager.h"
 
@@ -120,7 +120,7 @@ void QXGAMEJiuZhiErDuoView::moveSwab(eng::Vec2 tip) {
             if (!anyLeft) {
                 if (eng::Node* swab = findUI("mianqian")) {
                     const float designWidth = eng::Engine::instance().windowSize().width /
-                                              ScreenManager::getScreenSmallScale(1024, 680);
+                                              ScreenFit::getScreenSmallScale(1024, 680);
                     swab->setPositionX(swab->getPositionX() + designWidth);
                     swab->setScale(0.f);
                 }

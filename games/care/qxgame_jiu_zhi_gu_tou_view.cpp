@@ -5,7 +5,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/render/sprite.h"
-#include "shell/sound_manager.h"
+#include "shell/core/sound_manager.h"
 #include "toolkit/head_manager.h"
 #include "toolkit/par_manager.h"
 

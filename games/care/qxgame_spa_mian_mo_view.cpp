@@ -5,9 +5,9 @@
 #include "engine/action/actions.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
-#include "shell/reader_manager.h"
-#include "shell/screen_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/core/reader_manager.h"
+#include "shell/core/screen_fit.h"
+#include "shell/core/sound_manager.h"
 #include "toolkit/effect_manager.h"
 #include "toolkit/head_manager.h"
 #include "toolkit/par_manager.h"
@@ -37,7 +37,7 @@ void setShown(eng::Node* node, bool shown) {
 }  // namespace
 
 float QXGAMESpaMianMoView::designWidth() {
-    return eng::Engine::instance().windowSize().width / ScreenManager::getScreenSmallScale(1024, 680);
+    return eng::Engine::instance().windowSize().width / ScreenFit::getScreenSmallScale(1024, 680);
 }
 
 eng::Node* QXGAMESpaMianMoView::findRoot(const char* name) const {

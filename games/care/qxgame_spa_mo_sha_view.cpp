@@ -8,9 +8,9 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/loading_bar.h"
 #include "games/care/node_path.h"
-#include "shell/reader_manager.h"
-#include "shell/screen_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/core/reader_manager.h"
+#include "shell/core/screen_fit.h"
+#include "shell/core/sound_manager.h"
 #include "toolkit/effect_manager.h"
 #include "toolkit/head_manager.h"
 #include "toolkit/par_manager.h"
@@ -39,7 +39,7 @@ void setShown(eng::Node* node, bool shown) {
 QXGAMESpaMoShaView* QXGAMESpaMoShaView::create() { return BaseView::createView<QXGAMESpaMoShaView>(); }
 
 float QXGAMESpaMoShaView::designWidth() {
-    return eng::Engine::instance().windowSize().width / ScreenManager::getScreenSmallScale(1024, 680);
+    return eng::Engine::instance().windowSize().width / ScreenFit::getScreenSmallScale(1024, 680);
 }
 
 eng::Node* QXGAMESpaMoShaView::findUI(const char* path) const { return findNodeByPath(getUINode(), path); }

@@ -3,8 +3,8 @@
 #include "engine/action/actions.h"
 #include "games/care/node_path.h"
 #include "games/care/qxgame_spa_tool_view.h"
-#include "shell/reader_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/core/reader_manager.h"
+#include "shell/core/sound_manager.h"
 #include "toolkit/head_manager.h"
 #include "toolkit/par_manager.h"
 

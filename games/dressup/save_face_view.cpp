@@ -3,8 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/engine.h"
-#include "shell/data_manager.h"
-#include "shell/game_reset.h"
+#include "shell/core/data_manager.h"
+#include "shell/core/game_reset.h"
 
 namespace {
 

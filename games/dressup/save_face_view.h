@@ -11,7 +11,7 @@
 //     first. The texture is not added to the view.
 //
 // The references this class holds live until the next snapshot of the same kind or a game reset
-// (shell/game_reset.h), which drops them.
+// (shell/core/game_reset.h), which drops them.
 #pragma once
 
 #include "toolkit/drop_view.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/engine.h"
-#include "shell/data_manager.h"
-#include "shell/game_reset.h"
+#include "shell/core/data_manager.h"
+#include "shell/core/game_reset.h"
 
 namespace {
 

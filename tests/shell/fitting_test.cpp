@@ -4,8 +4,8 @@
 
 #include "engine/layout/timeline.h"
 #include "engine/platform/files.h"
-#include "shell/reader_manager.h"
-#include "shell/screen_manager.h"
+#include "shell/app/screen_manager.h"
+#include "shell/core/reader_manager.h"
 #include "shell_session.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "services/more_games_view.h"
 #include "services/rate_us_view.h"
 #include "services/yin_si_zheng_ce_heng_ping_view.h"
-#include "shell/effect_layer.h"
-#include "shell/home_view.h"
-#include "shell/language_pao_pao_view.h"
-#include "shell/main_layer.h"
-#include "shell/screen_manager.h"
+#include "shell/app/home_view.h"
+#include "shell/app/language_pao_pao_view.h"
+#include "shell/app/screen_manager.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/main_layer.h"
 #include "shell_session.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/platform/kv_store.h"
 #include "engine/platform/scripted_java_side.h"
 #include "engine/scene/engine.h"
-#include "shell/game_reset.h"
-#include "shell/language_manager.h"
-#include "shell/scripted_java_answers.h"
+#include "shell/app/scripted_java_answers.h"
+#include "shell/core/game_reset.h"
+#include "shell/core/language_manager.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // shows the current language, a tap opens the picker on the pop-up layer, "close" closes it, a
 // choice switches the language, saves it and rebuilds the title behind the loading overlay.
 
-#include "shell/effect_layer.h"
-#include "shell/home_view.h"
-#include "shell/language_manager.h"
-#include "shell/language_pao_pao_view.h"
-#include "shell/language_view.h"
-#include "shell/main_layer.h"
-#include "shell/screen_manager.h"
-#include "shell/ui_layer.h"
+#include "shell/app/home_view.h"
+#include "shell/app/language_pao_pao_view.h"
+#include "shell/app/language_view.h"
+#include "shell/app/screen_manager.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/language_manager.h"
+#include "shell/core/main_layer.h"
+#include "shell/core/ui_layer.h"
 #include "shell_session.h"
 
 namespace {

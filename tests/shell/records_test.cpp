@@ -6,11 +6,11 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/kv_store.h"
 #include "engine/scene/engine.h"
-#include "shell/collection_manager.h"
-#include "shell/daily_manager.h"
-#include "shell/game_reset.h"
-#include "shell/map_manager.h"
-#include "shell/trophy_manager.h"
+#include "shell/core/collection_manager.h"
+#include "shell/core/daily_manager.h"
+#include "shell/core/game_reset.h"
+#include "shell/core/map_manager.h"
+#include "shell/core/trophy_manager.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // outgoing static methods with their names and signatures, the natives the Java side calls back
 // (installed apps, splash closed, ads ready and closed) and a Java side that lacks methods.
 
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -9,15 +10,15 @@
 #include "engine/platform/java_natives.h"
 #include "services/app_manager.h"
 #include "services/yin_si_zheng_ce_kuang_view.h"
-#include "shell/data_manager.h"
-#include "shell/effect_layer.h"
-#include "shell/language_manager.h"
-#include "shell/main_layer.h"
-#include "shell/reward_video_manager.h"
-#include "shell/screen_manager.h"
-#include "shell/sdk_manager.h"
-#include "shell/sdk_natives.h"
-#include "shell/sound_manager.h"
+#include "shell/app/screen_manager.h"
+#include "shell/app/sdk_natives.h"
+#include "shell/core/data_manager.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/language_manager.h"
+#include "shell/core/main_layer.h"
+#include "shell/core/reward_video_manager.h"
+#include "shell/core/sdk_manager.h"
+#include "shell/core/sound_manager.h"
 #include "shell_session.h"
 
 namespace {
@@ -137,7 +138,10 @@ TEST_F(SdkBridgeTest, BannerHeightIsTheAnswerPlusFifteen) {
         int height;
     };
     const Case cases[] = {{std::string("50"), 65}, {std::nullopt, 15}, {std::string("abc"), 15},
-                          {std::string(""), 15},   {std::string("  120px"), 135}, {std::string("-5"), 10}};
+                          {std::string(""), 15},   {std::string("  120px"), 135}, {std::string("-5"), 10},
+                          // Absurd answers saturate instead of overflowing.
+                          {std::string("2147483632"), INT_MAX}, {std::string("2147483647"), INT_MAX},
+                          {std::string("99999999999"), INT_MAX}, {std::string("-99999999999"), INT_MIN + 15}};
     for (const Case& c : cases) {
         answers.bannerHeight = c.answer;
         bootOnLogo();

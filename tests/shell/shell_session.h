@@ -10,7 +10,7 @@
 #include "engine/platform/scripted_java_side.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
-#include "shell/base_view.h"
+#include "shell/core/base_view.h"
 #include "tests/support/game_session.h"
 
 // A view that claims every touch and counts what it gets.

@@ -7,8 +7,8 @@
 #include "engine/platform/kv_store.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
-#include "shell/game_reset.h"
-#include "shell/sound_manager.h"
+#include "shell/core/game_reset.h"
+#include "shell/core/sound_manager.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "engine/layout/timeline.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/picture_item.h"
-#include "shell/button_layer.h"
-#include "shell/main_layer.h"
-#include "shell/map_view.h"
-#include "shell/screen_manager.h"
+#include "shell/app/button_layer.h"
+#include "shell/app/map_view.h"
+#include "shell/app/screen_manager.h"
+#include "shell/core/main_layer.h"
 #include "shell_session.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "engine/action/actions.h"
 #include "engine/render/sprite.h"
-#include "shell/base_view.h"
-#include "shell/main_layer.h"
-#include "shell/sui_view.h"
-#include "shell/ui_layer.h"
+#include "shell/core/base_view.h"
+#include "shell/core/main_layer.h"
+#include "shell/core/sui_view.h"
+#include "shell/core/ui_layer.h"
 #include "shell_session.h"
 
 namespace {

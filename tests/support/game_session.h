@@ -28,13 +28,13 @@
 #include "engine/platform/kv_store.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
-#include "shell/effect_layer.h"
-#include "shell/game_application.h"
-#include "shell/home_view.h"
-#include "shell/loading_view.h"
-#include "shell/main_layer.h"
-#include "shell/map_view.h"
-#include "shell/scripted_java_answers.h"
+#include "shell/app/game_application.h"
+#include "shell/app/home_view.h"
+#include "shell/app/loading_view.h"
+#include "shell/app/map_view.h"
+#include "shell/app/scripted_java_answers.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/main_layer.h"
 
 class GameSession : public ::testing::Test {
 public:

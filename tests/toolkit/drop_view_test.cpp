@@ -11,9 +11,9 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/text.h"
-#include "shell/button_layer.h"
-#include "shell/screen_manager.h"
-#include "shell/ui_layer.h"
+#include "shell/app/button_layer.h"
+#include "shell/app/screen_manager.h"
+#include "shell/core/ui_layer.h"
 #include "toolkit/drop_view.h"
 #include "toolkit_session.h"
 

@@ -12,9 +12,9 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
-#include "shell/base_view.h"
-#include "shell/effect_layer.h"
-#include "shell/main_layer.h"
+#include "shell/core/base_view.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/main_layer.h"
 #include "tests/support/game_session.h"
 
 class ToolkitSession : public GameSession {

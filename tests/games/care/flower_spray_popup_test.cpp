@@ -17,7 +17,7 @@
 #include "engine/ui/menu.h"
 #include "games/care/qxgame_spa_mo_sha_view.h"
 #include "popup_session.h"
-#include "shell/button_layer.h"
+#include "shell/app/button_layer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "games/care/qxgame_jiu_zhi_gu_tou_view.h"
 #include "games/care/qxgame_jiu_zhi_ma_ti_view.h"
 #include "popup_session.h"
-#include "shell/reader_manager.h"
+#include "shell/core/reader_manager.h"
 
 namespace {
 

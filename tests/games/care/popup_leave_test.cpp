@@ -14,8 +14,8 @@
 #include "games/care/qxgame_jiu_zhi_gu_tou_view.h"
 #include "games/care/qxgame_jiu_zhi_ma_ti_view.h"
 #include "popup_session.h"
-#include "shell/button_layer.h"
-#include "shell/screen_manager.h"
+#include "shell/app/button_layer.h"
+#include "shell/app/screen_manager.h"
 #include "toolkit/draw_manager.h"
 
 namespace {

@@ -19,12 +19,12 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
-#include "games/care/care_popup_view.h"
 #include "engine/ui/menu.h"
-#include "shell/button_layer.h"
-#include "shell/base_view.h"
-#include "shell/effect_layer.h"
-#include "shell/main_layer.h"
+#include "games/care/care_popup_view.h"
+#include "shell/app/button_layer.h"
+#include "shell/core/base_view.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/main_layer.h"
 #include "tests/support/game_session.h"
 
 // What the stand-in scene view heard; kept by the fixture so that it outlives the view.

@@ -8,7 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
 #include "games/cooking_hair/qxgame_wei_shi_view.h"
-#include "shell/language_manager.h"
+#include "shell/core/language_manager.h"
 #include "tests/games/care/shopping_session.h"
 
 namespace {

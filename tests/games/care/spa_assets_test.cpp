@@ -4,7 +4,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/render/sprite.h"
-#include "shell/base_view.h"
+#include "shell/core/base_view.h"
 #include "tests/games/care/spa_session.h"
 
 namespace {

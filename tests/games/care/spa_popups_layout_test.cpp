@@ -7,7 +7,7 @@
 #include "engine/platform/files.h"
 #include "games/care/node_path.h"
 #include "popup_session.h"
-#include "shell/reader_manager.h"
+#include "shell/core/reader_manager.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "games/care/qxgame_spa_mo_sha_view.h"
 #include "games/care/qxgame_spa_tool_view.h"
 #include "games/care/qxgame_spa_view.h"
-#include "shell/effect_layer.h"
-#include "shell/main_layer.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/main_layer.h"
 #include "tests/support/game_session.h"
 
 class SpaSession : public GameSession {

@@ -4,8 +4,8 @@
 #include "engine/layout/timeline.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/loading_bar.h"
-#include "shell/reader_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/core/reader_manager.h"
+#include "shell/core/sound_manager.h"
 #include "tests/games/care/spa_session.h"
 #include "toolkit/head_manager.h"
 

@@ -1,20 +1,20 @@
 // The spa played by touch: its first dialogue, the pick rule, each tool's counters and end, the
 // mask painted on real pixels, the fruit and butterfly stages, the finale and Next.
 #include "engine/layout/timeline.h"
-#include "engine/ui/picture_item.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/loading_bar.h"
+#include "engine/ui/picture_item.h"
 #include "engine/ui/text.h"
-#include "toolkit/par_manager.h"
-#include "shell/button_layer.h"
-#include "shell/language_manager.h"
-#include "shell/reader_manager.h"
-#include "shell/screen_manager.h"
-#include "shell/sound_manager.h"
+#include "shell/app/button_layer.h"
+#include "shell/app/screen_manager.h"
+#include "shell/core/language_manager.h"
+#include "shell/core/reader_manager.h"
+#include "shell/core/sound_manager.h"
 #include "tests/games/care/spa_session.h"
 #include "toolkit/draw_manager.h"
+#include "toolkit/par_manager.h"
 
 namespace {
 

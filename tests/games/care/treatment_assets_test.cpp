@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/platform/files.h"
-#include "shell/base_view.h"
-#include "shell/language_manager.h"
+#include "shell/core/base_view.h"
+#include "shell/core/language_manager.h"
 #include "tests/games/care/treatment_session.h"
 
 namespace {

@@ -22,13 +22,13 @@
 #include "games/care/qxgame_jiu_zhi_ma_ti_view.h"
 #include "games/care/qxgame_jiu_zhi_tool_view.h"
 #include "games/care/qxgame_jiu_zhi_view.h"
-#include "shell/button_layer.h"
-#include "shell/effect_layer.h"
-#include "shell/home_view.h"
-#include "shell/loading_view.h"
-#include "shell/main_layer.h"
-#include "shell/map_view.h"
-#include "shell/screen_manager.h"
+#include "shell/app/button_layer.h"
+#include "shell/app/home_view.h"
+#include "shell/app/loading_view.h"
+#include "shell/app/map_view.h"
+#include "shell/app/screen_manager.h"
+#include "shell/core/effect_layer.h"
+#include "shell/core/main_layer.h"
 #include "tests/support/game_session.h"
 
 class TreatmentSession : public GameSession {
@@ -167,7 +167,7 @@ public:
         });
         ASSERT_EQ(bar()->step, 7);
         release();
-        host().advance(2.6f);
+        host().advance(2.8f);  // the later of the two page turns (1.75 s after the drop, 1.5 s after the release)
     }
     void playRows(const char* toolName, const char* targets, float kx, float ky) {
         ASSERT_TRUE(pick(toolName));

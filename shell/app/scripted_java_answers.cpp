@@ -1,0 +1,49 @@
+#include "shell/app/scripted_java_answers.h"
+
+#include "engine/platform/scripted_java_side.h"
+#include "shell/app/sdk_natives.h"
+
+void configureScriptedJavaSide(const ScriptedJavaAnswers& answers) {
+    configureScriptedJavaSide(eng::ScriptedJavaSide::get(), answers);
+}
+
+std::function<void(eng::ScriptedJavaSide&)> scriptedJavaHook(const ScriptedJavaAnswers& answers) {
+    return [answers](eng::ScriptedJavaSide& side) { configureScriptedJavaSide(side, answers); };
+}
+
+void configureScriptedJavaSide(eng::ScriptedJavaSide& side, const ScriptedJavaAnswers& answers) {
+    for (const char* method : {"showBanner", "hideBanner", "showInterstitial", "showRewardVideo", "showSplash",
+                               "onAllInit", "showAuthority", "onExit", "onCommon", "showCommon", "showExit", "onMore"})
+        side.define(method, "()V");
+    side.define("onApp", "(Ljava/lang/String;)V");
+
+    const char* kString = "()Ljava/lang/String;";
+    if (answers.bannerHeight)
+        side.define("getBannerHeight", kString, *answers.bannerHeight);
+    else
+        side.undefine("getBannerHeight", kString);
+    if (answers.language)
+        side.define("getLanguage", kString, *answers.language);
+    else
+        side.undefine("getLanguage", kString);
+
+    if (answers.splashCloseDelay) {
+        const double delay = *answers.splashCloseDelay;
+        side.onCall("showSplash", "()V", [delay](const eng::JavaCall&) {
+            eng::ScriptedJavaSide::get().callNativeAfter(delay, "ADSplashActivity", "onSplashClose");
+        });
+    } else {
+        side.onCall("showSplash", "()V", nullptr);
+    }
+    if (answers.bannerLoadDelay) {
+        const double delay = *answers.bannerLoadDelay;
+        side.onCall("showBanner", "()V", [delay](const eng::JavaCall&) {
+            eng::ScriptedJavaSide::get().callNativeAfter(delay, "ADBannerManager", "onBannerSuccess");
+        });
+    } else {
+        side.onCall("showBanner", "()V", nullptr);
+    }
+
+    side.install();
+    registerJavaNatives();
+}

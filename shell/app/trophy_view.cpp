@@ -1,0 +1,1 @@
+#include "shell/app/trophy_view.h"

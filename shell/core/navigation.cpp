@@ -1,0 +1,27 @@
+#include "shell/core/navigation.h"
+
+#include "engine/base/log.h"
+
+namespace {
+
+class StandInNavigation : public Navigation {
+public:
+    CURRENTSCENE getCurrentScene() const override { return SCENE_NONE; }
+    void changeScene(CURRENTSCENE scene, bool) override {
+        eng::log("Navigation: no application installed, scene %d not shown", static_cast<int>(scene));
+    }
+    void setNextVisible(bool, bool) override {}
+    void setTopButtonsVisible(bool) override {}
+    bool getCanBeShowFull() override { return false; }
+    void setCanBeShowFull(bool) override {}
+    void setBannerClose() override {}
+};
+
+StandInNavigation g_standIn;
+Navigation* g_installed = nullptr;
+
+}  // namespace
+
+Navigation& Navigation::get() { return g_installed ? *g_installed : g_standIn; }
+
+void Navigation::install(Navigation* navigation) { g_installed = navigation; }

@@ -1,1 +1,0 @@
-#include "shell/trophy_view.h"

@@ -25,10 +25,10 @@
 
 #include <unistd.h>
 
-#include "bench/peer_timing.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
+#include "peer_timing.h"
 #include "toolkit/draw_manager.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -21,10 +21,10 @@
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
-#include "engine/render/texture.h"
-#include "bench/peer_timing.h"
+#include "peer_timing.h"
 
 namespace {
 

@@ -18,17 +18,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "peer_timing.h"
+#include "tests/support/temp_folder.h"
 #include "toolkit/draw_manager.h"
 
 namespace {
@@ -47,15 +44,14 @@ eng::Color4B targetPixel(int x, int y) {
 // The two pictures as PNG files in a temporary folder (the painter loads them by name), and the
 // same pixels as cairo surfaces.
 struct Pictures {
-    std::string folder, working, target;
+    eng::test::TempFolder folder;
+    std::string working, target;
     cairo_surface_t* cairoWorking = nullptr;
     cairo_surface_t* cairoTarget = nullptr;
 
     explicit Pictures(const char* tag) {
-        char pattern[] = "/tmp/painter_bench_XXXXXX";
-        folder = mkdtemp(pattern);
-        working = folder + "/working_" + tag + ".png";
-        target = folder + "/target_" + tag + ".png";
+        working = folder.file(std::string("working_") + tag + ".png");
+        target = folder.file(std::string("target_") + tag + ".png");
         write(working, workingPixel);
         write(target, targetPixel);
         cairoWorking = surface(workingPixel);
@@ -64,7 +60,6 @@ struct Pictures {
     ~Pictures() {
         cairo_surface_destroy(cairoWorking);
         cairo_surface_destroy(cairoTarget);
-        std::filesystem::remove_all(folder);
     }
     template <class Fn>
     static void write(const std::string& path, Fn pixel) {

@@ -43,6 +43,9 @@ bool YinSiView::onTouchBegan(eng::Touch* touch) {
     } else if (getIsClickNode(di->getChildByName("disagree"), at)) {
         SoundManager::getInstance()->playClickToolDouDou();
         SDKManager::getInstance()->onExit();
+    } else if (getIsClickNode(di->getChildByName("yinsi_lianjie"), at)) {
+        SoundManager::getInstance()->playClickToolDouDou();
+        SDKManager::getInstance()->onYinSiZhengCe();
     }
     return true;
 }

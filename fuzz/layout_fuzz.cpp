@@ -5,19 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/base/log.h"
 #include "engine/layout/layout_reader.h"
 #include "engine/layout/timeline.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        eng::setLogSink([](const eng::LogLine&) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzz::quietLogs();
     eng::Engine& engine = eng::Engine::instance();
     engine.reset();
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a warnings-as-errors build, the same suite under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and a short fuzzing run of the layout reader.
+# and UndefinedBehaviorSanitizer, and a short fuzzing run of every fuzz target.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"

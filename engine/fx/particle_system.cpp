@@ -1,6 +1,7 @@
 #include "engine/fx/particle_system.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -15,9 +16,18 @@ namespace {
 
 constexpr double kEpsilon = 1e-4;
 
-float number(const ValueMap& m, const char* key, float fallback) {
+// A description's number: the key's value when it is a finite double, clamped to [lo, hi];
+// the fallback when the key is absent; the fallback with a log line when it is not finite.
+// Checked in double so that no conversion ever sees an out-of-range value.
+double number(const ValueMap& m, const std::string& file, const char* key, double fallback, double lo, double hi) {
     auto it = m.find(key);
-    return it == m.end() ? fallback : it->second.asFloat();
+    if (it == m.end()) return fallback;
+    const double v = it->second.asDouble();
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX)) {
+        log("bad particle value: %s: %s", file.c_str(), key);
+        return fallback;
+    }
+    return std::min(hi, std::max(lo, v));
 }
 
 // A uniform number in [-1, 1] from the engine's Random service.
@@ -46,31 +56,40 @@ bool ParticleSystem::load(const std::string& file) {
     if (file.empty() || !Files::get().exists(file)) return false;
     const ValueMap m = readValueMap(file);
     if (m.empty()) return false;
-    duration_ = number(m, "duration", -1.f);
+    auto num = [&](const char* key, double fallback, double lo, double hi) {
+        return static_cast<float>(number(m, file, key, fallback, lo, hi));
+    };
+    const double big = FLT_MAX;
+    duration_ = num("duration", -1.0, -1.0, big);
     if (duration_ < 0.f) duration_ = -1.f;
-    life_ = std::max(0.f, number(m, "particleLifespan", 1.f));
-    lifeVar_ = std::max(0.f, std::fabs(number(m, "particleLifespanVariance", 0.f)));
-    maxParticles_ = std::max(0, static_cast<int>(number(m, "maxParticles", 50.f)));
-    const float fallbackRate = life_ > 0.f ? static_cast<float>(maxParticles_) / life_ : static_cast<float>(maxParticles_);
-    emissionRate_ = std::max(0.f, number(m, "emissionRate", fallbackRate));
-    speed_ = number(m, "speed", 50.f);
-    speedVar_ = number(m, "speedVariance", 0.f);
-    angle_ = number(m, "angle", 90.f);
-    angleVar_ = number(m, "angleVariance", 0.f);
-    startSize_ = std::max(0.f, number(m, "startSize", 8.f));
-    finishSize_ = std::max(0.f, number(m, "finishSize", startSize_));
-    startColor_ = Color4F(clamp01(number(m, "startColorRed", 1.f)), clamp01(number(m, "startColorGreen", 1.f)),
-                          clamp01(number(m, "startColorBlue", 1.f)), clamp01(number(m, "startColorAlpha", 1.f)));
-    finishColor_ = Color4F(clamp01(number(m, "finishColorRed", startColor_.r)),
-                           clamp01(number(m, "finishColorGreen", startColor_.g)),
-                           clamp01(number(m, "finishColorBlue", startColor_.b)),
-                           clamp01(number(m, "finishColorAlpha", startColor_.a)));
+    life_ = num("particleLifespan", 1.0, 0.0, kMaxLife);
+    lifeVar_ = std::fabs(num("particleLifespanVariance", 0.0, -kMaxLife, kMaxLife));
+    maxParticles_ = static_cast<int>(std::floor(number(m, file, "maxParticles", 50.0, 0.0, kMaxParticles)));
+    const double fallbackRate = life_ > 0.f ? maxParticles_ / static_cast<double>(life_) : maxParticles_;
+    emissionRate_ = num("emissionRate", std::min<double>(fallbackRate, kMaxEmissionRate), 0.0, kMaxEmissionRate);
+    speed_ = num("speed", 50.0, -kMaxSpeed, kMaxSpeed);
+    speedVar_ = num("speedVariance", 0.0, -kMaxSpeed, kMaxSpeed);
+    angle_ = num("angle", 90.0, -kMaxAngle, kMaxAngle);
+    angleVar_ = num("angleVariance", 0.0, -kMaxAngle, kMaxAngle);
+    startSize_ = num("startSize", 8.0, 0.0, kMaxSize);
+    finishSize_ = num("finishSize", startSize_, 0.0, kMaxSize);
+    startColor_ = Color4F(num("startColorRed", 1.0, 0.0, 1.0), num("startColorGreen", 1.0, 0.0, 1.0),
+                          num("startColorBlue", 1.0, 0.0, 1.0), num("startColorAlpha", 1.0, 0.0, 1.0));
+    finishColor_ = Color4F(num("finishColorRed", startColor_.r, 0.0, 1.0), num("finishColorGreen", startColor_.g, 0.0, 1.0),
+                           num("finishColorBlue", startColor_.b, 0.0, 1.0),
+                           num("finishColorAlpha", startColor_.a, 0.0, 1.0));
     return true;
 }
 
 void ParticleSystem::setDuration(float seconds) {
-    duration_ = seconds < 0.f ? -1.f : seconds;
+    duration_ = seconds >= 0.f ? seconds : -1.f;  // NaN: never
     if (active_ && duration_ >= 0.f && elapsed_ >= duration_ - kEpsilon) active_ = false;
+}
+
+void ParticleSystem::setLife(float seconds) { life_ = seconds > 0.f ? std::min(seconds, kMaxLife) : 0.f; }
+
+void ParticleSystem::setLifeVariance(float seconds) {
+    lifeVar_ = seconds > 0.f ? std::min(seconds, kMaxLife) : 0.f;
 }
 
 void ParticleSystem::stopSystem() { active_ = false; }
@@ -78,7 +97,7 @@ void ParticleSystem::stopSystem() { active_ = false; }
 void ParticleSystem::resetSystem() {
     active_ = true;
     elapsed_ = 0.0;
-    emitCarry_ = 0.f;
+    emitCarry_ = 0.0;
     particles_.clear();
 }
 
@@ -88,7 +107,7 @@ void ParticleSystem::onEnter() {
 }
 
 void ParticleSystem::update(float dt) {
-    if (dt < 0.f) dt = 0.f;
+    if (!(dt >= 0.f) || !std::isfinite(dt)) dt = 0.f;
     const double before = elapsed_;
     elapsed_ += dt;
 
@@ -111,15 +130,17 @@ void ParticleSystem::update(float dt) {
         }
         const double window = windowEnd - before;
         if (window > 0.0 && emissionRate_ > 0.f) {
-            emitCarry_ += static_cast<float>(window) * emissionRate_;
+            const double due = emitCarry_ + window * static_cast<double>(emissionRate_);
+            const double whole = std::floor(due);
+            emitCarry_ = due - whole;
+            const size_t room = particles_.size() < static_cast<size_t>(maxParticles_)
+                                    ? static_cast<size_t>(maxParticles_) - particles_.size()
+                                    : 0;
+            const size_t count = whole < static_cast<double>(room) ? static_cast<size_t>(whole) : room;
             const float bornAge = static_cast<float>(elapsed_ - windowEnd);
-            while (emitCarry_ >= 1.f) {
-                emitCarry_ -= 1.f;
-                if (static_cast<int>(particles_.size()) >= maxParticles_) continue;
-                emitOne(bornAge);
-            }
+            for (size_t i = 0; i < count; ++i) emitOne(bornAge);
         }
-        if (!active_) emitCarry_ = 0.f;
+        if (!active_) emitCarry_ = 0.0;
     }
 
     if (autoRemove_ && isFinished() && getParent()) {

@@ -1,22 +1,35 @@
 // ParticleSystem: a node that emits short-lived square particles, described by a property-list
-// file (a dictionary). Keys read (all numbers, all optional):
-//   duration                  seconds of emission; -1 (default) emits without end
-//   particleLifespan          seconds a particle lives (default 1)
-//   particleLifespanVariance  +/- seconds around the lifespan (default 0)
-//   maxParticles              most particles alive at once (default 50)
-//   emissionRate              particles per second (default maxParticles / particleLifespan)
-//   speed, speedVariance      pixels per second at emission (default 50, 0)
-//   angle, angleVariance      direction in degrees, counter-clockwise from +x (default 90, 0)
-//   startSize, finishSize     side of the particle square in pixels (default 8, 8)
-//   startColorRed/Green/Blue/Alpha, finishColorRed/Green/Blue/Alpha   0..1 (default 1)
+// file (a dictionary). Keys read (all numbers, all optional), with the range each is held to:
+//   duration                  seconds of emission; negative: without end (default -1)
+//   particleLifespan          seconds a particle lives, 0..kMaxLife (default 1)
+//   particleLifespanVariance  +/- seconds around the lifespan, 0..kMaxLife (default 0)
+//   maxParticles              most particles alive at once, 0..kMaxParticles, a real rounded down
+//                             (default 50)
+//   emissionRate              particles per second, 0..kMaxEmissionRate (default maxParticles /
+//                             particleLifespan, or maxParticles for a zero lifespan)
+//   speed, speedVariance      pixels per second at emission, +/-kMaxSpeed (default 50, 0)
+//   angle, angleVariance      direction in degrees, counter-clockwise from +x, +/-kMaxAngle
+//                             (default 90, 0)
+//   startSize, finishSize     side of the particle square in pixels, 0..kMaxSize (default 8,
+//                             finish = start)
+//   startColorRed/Green/Blue/Alpha, finishColorRed/Green/Blue/Alpha   0..1 (default 1, finish =
+//                             start)
+// Every value is checked as a double before any conversion: one that is not a finite number
+// (NaN, an infinity, a real too large for a float) keeps the key's default, with a log line
+// "bad particle value: FILE: KEY"; a finite one outside its range is clamped to it.
 // Particles are positioned in the system's own node space, starting at its origin.
 //
 // create(file) answers a node that remembers the file name; a file that is not found or cannot
 // be read (or holds no dictionary) logs "missing particle: NAME" and answers an empty system: no
 // particles and duration 0, so it is finished on its first update. Never null.
 //
+// Emission is counted in whole particles: each update emits floor(carry + window x rate)
+// particles at most, and never more than the free places under maxParticles (the surplus is
+// dropped), so an update's cost is bounded by kMaxParticles whatever the rate.
+//
 // Time: the system advances in the per-frame update phase (it schedules its update when it enters
-// the running scene), so it stands still while its node is paused. Its elapsed time counts from
+// the running scene), so it stands still while its node is paused; an update's dt that is
+// negative or not finite counts as 0. Its elapsed time counts from
 // its first update. setDuration(d): emission stops on the first update where the elapsed time
 // reaches d (0: at once, -1: never); particles are emitted only for the part of that update
 // before d, and are born at d. stopSystem() stops emission now. The system is finished when
@@ -41,6 +54,14 @@ namespace eng {
 
 class ParticleSystem : public Node {
 public:
+    // Bounds of a description's numbers (see above).
+    static constexpr int kMaxParticles = 5000;
+    static constexpr float kMaxLife = 3600.f;
+    static constexpr float kMaxEmissionRate = 1e6f;
+    static constexpr float kMaxSpeed = 1e5f;
+    static constexpr float kMaxAngle = 1e6f;
+    static constexpr float kMaxSize = 4096.f;
+
     static ParticleSystem* create(const std::string& descriptionFile);
     ParticleSystem();
 
@@ -48,13 +69,15 @@ public:
     // True when the description file was found and read.
     bool isLoaded() const { return loaded_; }
 
-    // Negative values mean -1 (never). When the elapsed time is already past d, emission stops now.
+    // Negative values and NaN mean -1 (never). When the elapsed time is already past d, emission
+    // stops now.
     void setDuration(float seconds);
     float getDuration() const { return duration_; }
     float getLife() const { return life_; }
     float getLifeVariance() const { return lifeVar_; }
-    void setLife(float seconds) { life_ = seconds < 0.f ? 0.f : seconds; }
-    void setLifeVariance(float seconds) { lifeVar_ = seconds < 0.f ? 0.f : seconds; }
+    // Held to 0..kMaxLife (NaN: 0).
+    void setLife(float seconds);
+    void setLifeVariance(float seconds);
     int getMaxParticles() const { return maxParticles_; }
     float getEmissionRate() const { return emissionRate_; }
 
@@ -102,7 +125,7 @@ private:
     bool active_ = true;
     bool autoRemove_ = false;
     double elapsed_ = 0.0;
-    float emitCarry_ = 0.f;
+    double emitCarry_ = 0.0;  // the fraction of a particle due, 0 <= carry < 1
     std::vector<Particle> particles_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/jni_strings.h"
+#include "engine/platform/kv_store.h"
 
 namespace eng {
 namespace {
@@ -103,6 +104,9 @@ bool JavaBridge::call(const JavaMethod& m, const std::vector<std::string>& args,
                  m.classPath.c_str(), m.name.c_str(), m.signature.c_str(), args.size());
         return false;
     }
+    // The Java side may act on stored settings (consent given, the app quitting): the disk
+    // holds every set made so far before it is called.
+    if (KeyValueStore* store = Engine::instance().findService<KeyValueStore>()) store->flush();
     JNIEnv* env = env_;
     jclass cls = env->FindClass(m.classPath.c_str());
     if (clearException(env) || !cls) {

@@ -17,7 +17,8 @@
 // take exactly that many String parameters and return V (callVoid) or Ljava/lang/String;
 // (callString); otherwise, and for a missing handle, nothing is called and the call logs and
 // answers false / "". A Java exception during the call is cleared and logged. callString
-// converts the answer to UTF-8; a null answer becomes "".
+// converts the answer to UTF-8; a null answer becomes "". Before a call goes out, the settings
+// store writes its sets not yet written (KeyValueStore::flush).
 #pragma once
 
 #include <cstdint>

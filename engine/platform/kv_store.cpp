@@ -4,14 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
-#include <cinttypes>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 #include "engine/base/log.h"
 
@@ -19,96 +14,7 @@ namespace eng {
 namespace {
 
 const char* kTag = "settings";
-const char* kHeader = "hc-settings 1\n";
 constexpr size_t kMaxFileBytes = 64u * 1024u * 1024u;
-
-uint64_t fnv1a(const char* data, size_t n) {
-    uint64_t h = 14695981039346656037ull;
-    for (size_t i = 0; i < n; ++i) {
-        h ^= static_cast<unsigned char>(data[i]);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-void appendEscaped(std::string& out, const std::string& s) {
-    static const char hex[] = "0123456789abcdef";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case ' ': out += "\\s"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
-                    out += "\\x";
-                    out += hex[c >> 4];
-                    out += hex[c & 15];
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool unescape(std::string_view in, std::string& out) {
-    out.clear();
-    out.reserve(in.size());
-    for (size_t i = 0; i < in.size(); ++i) {
-        char c = in[i];
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') return false;
-        if (c != '\\') {
-            out += c;
-            continue;
-        }
-        if (++i >= in.size()) return false;
-        switch (in[i]) {
-            case '\\': out += '\\'; break;
-            case 's': out += ' '; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'x': {
-                if (i + 2 >= in.size()) return false;
-                int hi = hexDigit(in[i + 1]);
-                int lo = hexDigit(in[i + 2]);
-                if (hi < 0 || lo < 0) return false;
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                break;
-            }
-            default: return false;
-        }
-    }
-    return true;
-}
-
-// `s` lies inside a NUL-terminated text and is followed by '\n', so strto* stop within it or at
-// its end; the whole field must be the number, with no blanks.
-bool parseInt(std::string_view s, int& v) {
-    if (s.empty() || !(s[0] == '-' || std::isdigit(static_cast<unsigned char>(s[0])))) return false;
-    char* end = nullptr;
-    errno = 0;
-    long long ll = std::strtoll(s.data(), &end, 10);
-    if (end != s.data() + s.size() || errno != 0 || ll < INT_MIN || ll > INT_MAX) return false;
-    v = static_cast<int>(ll);
-    return true;
-}
-
-bool parseFloat(std::string_view s, float& v) {
-    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
-    char* end = nullptr;
-    v = std::strtof(s.data(), &end);
-    return end == s.data() + s.size();
-}
 
 bool writeAll(int fd, const std::string& data) {
     size_t done = 0;
@@ -123,14 +29,12 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
-bool readFile(const std::string& path, std::string& out, bool& missing) {
+enum class ReadOutcome { Read, Missing, Unreadable };
+
+ReadOutcome readFile(const std::string& path, std::string& out) {
     out.clear();
-    missing = false;
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        missing = errno == ENOENT;
-        return false;
-    }
+    if (!f) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
     char buf[64 * 1024];
     size_t n;
     bool ok = true;
@@ -143,12 +47,23 @@ bool readFile(const std::string& path, std::string& out, bool& missing) {
     }
     if (std::ferror(f)) ok = false;
     std::fclose(f);
-    return ok;
+    if (!ok) out.clear();
+    return ok ? ReadOutcome::Read : ReadOutcome::Unreadable;
+}
+
+void fsyncFolder(const std::string& dir) {
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
 }
 
 }  // namespace
 
 KeyValueStore& KeyValueStore::get() { return Engine::instance().service<KeyValueStore>(); }
+
+KeyValueStore::~KeyValueStore() { flush(); }
 
 bool KeyValueStore::getBool(const std::string& key, bool def) const {
     auto it = entries_.find(key);
@@ -187,163 +102,92 @@ void KeyValueStore::setString(const std::string& key, const std::string& value) 
 
 void KeyValueStore::set(const std::string& key, Entry value) {
     entries_[key] = std::move(value);
-    save();
+    if (dir_.empty()) return;
+    dirty_ = true;
+    const Engine& engine = Engine::instance();
+    // Inside a frame whose end-of-frame write is still to come, the set waits for it.
+    if (engine.inFrame() && renderedFrame_ != engine.frameIndex()) return;
+    flush();
+}
+
+bool KeyValueStore::flush() {
+    if (!dirty_ || dir_.empty()) return true;
+    dirty_ = false;  // a failed write is logged and not retried until the next set
+    return save();
+}
+
+void KeyValueStore::frameRender() {
+    renderedFrame_ = Engine::instance().frameIndex();
+    flush();
 }
 
 std::string KeyValueStore::filePath() const { return dir_.empty() ? "" : dir_ + kFileName; }
 
 void KeyValueStore::setDataDir(const std::string& dir) {
+    flush();
     if (dir.empty()) {
         dir_.clear();
         return;
     }
     dir_ = dir.back() == '/' ? dir : dir + "/";
     entries_.clear();
-    std::string path = filePath();
+    const std::string path = filePath();
+    const std::string backup = dir_ + kBackupFileName;
+
     std::string text;
-    bool missing = false;
-    if (!readFile(path, text, missing)) {
-        if (missing)
-            logWrite(LogLevel::Info, kTag, "no settings file yet at %s, starting empty", path.c_str());
-        else
-            logWrite(LogLevel::Error, kTag, "cannot read settings file %s, starting empty", path.c_str());
-        return;
-    }
-    std::string error;
-    if (!parse(text, entries_, error))
-        logWrite(LogLevel::Error, kTag, "corrupt settings file %s (%s), starting empty", path.c_str(),
-                 error.c_str());
-}
-
-std::string KeyValueStore::serialize(const Entries& entries) {
-    std::string out = kHeader;
-    out.reserve(entries.size() * 40 + 64);
-    char num[64];
-    for (const auto& [key, value] : entries) {
-        char type = std::holds_alternative<bool>(value)  ? 'b'
-                    : std::holds_alternative<int>(value) ? 'i'
-                    : std::holds_alternative<float>(value) ? 'f'
-                                                           : 's';
-        out += type;
-        out += ' ';
-        appendEscaped(out, key);
-        out += ' ';
-        if (const bool* b = std::get_if<bool>(&value)) {
-            out += *b ? '1' : '0';
-        } else if (const int* i = std::get_if<int>(&value)) {
-            int n = std::snprintf(num, sizeof num, "%d", *i);
-            out.append(num, static_cast<size_t>(n));
-        } else if (const float* f = std::get_if<float>(&value)) {
-            int n = std::snprintf(num, sizeof num, "%.9g", static_cast<double>(*f));
-            out.append(num, static_cast<size_t>(n));
-        } else {
-            appendEscaped(out, std::get<std::string>(value));
+    const ReadOutcome current = readFile(path, text);
+    Salvage got;
+    if (current == ReadOutcome::Read) {
+        got = salvage(text);
+        if (got.intact) {
+            entries_ = std::move(got.entries);
+            return;
         }
-        out += '\n';
     }
-    std::snprintf(num, sizeof num, "end %zu %016" PRIx64 "\n", entries.size(), fnv1a(out.data(), out.size()));
-    out += num;
-    return out;
-}
 
-bool KeyValueStore::parse(const std::string& text, Entries& out, std::string& error) {
-    out.clear();
-    Entries entries;
-    const size_t headerLen = std::strlen(kHeader);
-    if (text.compare(0, headerLen, kHeader) != 0) {
-        error = "bad header";
-        return false;
-    }
-    const std::string_view all(text);
-    size_t pos = headerLen;
-    size_t lineNo = 1;
-    std::string key;
-    for (;;) {
-        size_t eol = all.find('\n', pos);
-        ++lineNo;
-        if (eol == std::string_view::npos) {
-            error = "truncated at line " + std::to_string(lineNo);
-            return false;
-        }
-        std::string_view line = all.substr(pos, eol - pos);
-        if (line.compare(0, 4, "end ") == 0) {
-            char expected[64];
-            std::snprintf(expected, sizeof expected, "end %zu %016" PRIx64, entries.size(), fnv1a(text.data(), pos));
-            if (line != expected) {
-                error = "count or checksum mismatch";
-                return false;
-            }
-            if (eol + 1 != text.size()) {
-                error = "text after the end line";
-                return false;
-            }
+    // The current file is missing, unreadable or damaged: the previous generation fills in.
+    Salvage previous;
+    const ReadOutcome old = readFile(backup, text);
+    if (old == ReadOutcome::Read) previous = salvage(text);
+    size_t restored = 0;
+    for (auto& [key, value] : previous.entries) restored += got.entries.emplace(key, std::move(value)).second;
+    entries_ = std::move(got.entries);
+
+    const char* oldState = old == ReadOutcome::Missing ? "none" : old == ReadOutcome::Unreadable ? "unreadable"
+                                                              : previous.intact                 ? "intact"
+                                                                                                : "damaged";
+    switch (current) {
+        case ReadOutcome::Missing:
+            if (old == ReadOutcome::Missing)
+                logWrite(LogLevel::Info, kTag, "no settings file yet at %s, starting empty", path.c_str());
+            else
+                logWrite(LogLevel::Error, kTag, "settings file %s missing: %zu entries from the previous generation (%s)",
+                         path.c_str(), restored, oldState);
             break;
-        }
-        size_t s2 = line.size() > 2 && line[1] == ' ' ? line.find(' ', 2) : std::string_view::npos;
-        if (s2 == std::string_view::npos) {
-            error = "bad line " + std::to_string(lineNo);
-            return false;
-        }
-        if (!unescape(line.substr(2, s2 - 2), key)) {
-            error = "bad key on line " + std::to_string(lineNo);
-            return false;
-        }
-        std::string_view valueText = line.substr(s2 + 1);
-        Entry value;
-        bool ok = true;
-        switch (line[0]) {
-            case 'b':
-                ok = valueText == "0" || valueText == "1";
-                value = valueText == "1";
-                break;
-            case 'i': {
-                int v = 0;
-                ok = parseInt(valueText, v);
-                value = v;
-                break;
-            }
-            case 'f': {
-                float v = 0.f;
-                ok = parseFloat(valueText, v);
-                value = v;
-                break;
-            }
-            case 's': {
-                std::string v;
-                ok = unescape(valueText, v);
-                value = std::move(v);
-                break;
-            }
-            default: ok = false;
-        }
-        if (!ok) {
-            error = "bad value on line " + std::to_string(lineNo);
-            return false;
-        }
-        // Keys are written in order, so the end is the usual place; any order is accepted.
-        size_t before = entries.size();
-        entries.emplace_hint(entries.end(), std::move(key), std::move(value));
-        if (entries.size() == before) {
-            error = "duplicate key on line " + std::to_string(lineNo);
-            return false;
-        }
-        key.clear();
-        pos = eol + 1;
+        case ReadOutcome::Unreadable:
+            logWrite(LogLevel::Error, kTag,
+                     "cannot read settings file %s: %zu entries from the previous generation (%s)", path.c_str(),
+                     restored, oldState);
+            break;
+        case ReadOutcome::Read:
+            logWrite(LogLevel::Error, kTag,
+                     "corrupt settings file %s (%s): kept %zu entries, lost %zu lines, %zu entries from the previous "
+                     "generation (%s)",
+                     path.c_str(), got.error.c_str(), entries_.size() - restored, got.lost, restored, oldState);
+            break;
     }
-    out = std::move(entries);
-    return true;
 }
 
-void KeyValueStore::save() {
-    if (dir_.empty()) return;
-    std::string data = serialize(entries_);
-    std::string tmp = dir_ + kTempFileName;
-    std::string path = filePath();
+bool KeyValueStore::save() {
+    const std::string data = serialize(entries_);
+    const std::string tmp = dir_ + kTempFileName;
+    const std::string path = filePath();
+    const std::string backup = dir_ + kBackupFileName;
 
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         logWrite(LogLevel::Error, kTag, "cannot write settings to %s: %s", tmp.c_str(), std::strerror(errno));
-        return;
+        return false;
     }
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
     int err = errno;
@@ -354,19 +198,26 @@ void KeyValueStore::save() {
     if (!ok) {
         logWrite(LogLevel::Error, kTag, "cannot write settings to %s: %s", tmp.c_str(), std::strerror(err));
         ::unlink(tmp.c_str());
-        return;
+        return false;
     }
+    // The current file becomes the previous generation; between the two renames only the
+    // previous generation exists, and a load then reads it. Only a regular file is kept so
+    // (something else in its place is left for the rename below to refuse).
+    struct stat st;
+    const bool isFile = ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool kept = isFile && ::rename(path.c_str(), backup.c_str()) == 0;
+    if (isFile && !kept)
+        logWrite(LogLevel::Warn, kTag, "cannot keep the previous settings as %s: %s", backup.c_str(),
+                 std::strerror(errno));
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         logWrite(LogLevel::Error, kTag, "cannot replace settings file %s: %s", path.c_str(), std::strerror(errno));
+        if (kept) ::rename(backup.c_str(), path.c_str());
         ::unlink(tmp.c_str());
-        return;
+        return false;
     }
-    int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    fsyncFolder(dir_);
     ++writes_;
+    return true;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -131,6 +132,13 @@ double Value::asDouble() const {
         }
         default: return 0.0;
     }
+}
+
+float Value::asFloat() const {
+    const double d = asDouble();
+    if (d > static_cast<double>(FLT_MAX)) return HUGE_VALF;
+    if (d < -static_cast<double>(FLT_MAX)) return -HUGE_VALF;
+    return static_cast<float>(d);  // NaN converts as NaN
 }
 
 bool Value::asBool() const {

@@ -8,7 +8,8 @@
 //   asInt:    bool 0/1; integer clamped to the int range; real truncated toward zero (clamped,
 //             NaN 0); string parsed like a number ("12" 12, " 7.9" 7, "1e3" 1000, "abc" 0,
 //             "12abc" 12); null/array/dict 0.
-//   asFloat / asDouble: like asInt without the truncation (string "abc" 0).
+//   asFloat / asDouble: like asInt without the truncation (string "abc" 0); asFloat answers
+//             +/-infinity for a value beyond float's range (the conversion is never undefined).
 //   asBool:   integer/real non-zero; string "true"/"yes" (any case) or a non-zero number;
 //             everything else false.
 //   asValueVector / asValueMap: the contents, or an empty container for any other type.
@@ -53,7 +54,7 @@ public:
     std::string asString() const;
     int asInt() const;
     int64_t asInt64() const;
-    float asFloat() const { return static_cast<float>(asDouble()); }
+    float asFloat() const;
     double asDouble() const;
     bool asBool() const;
     const ValueVector& asValueVector() const;

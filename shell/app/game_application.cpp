@@ -16,6 +16,8 @@
 #include "shell/core/game_reset.h"
 #include "shell/core/main_layer.h"
 #include "shell/core/navigation.h"
+#include "shell/core/reward_video_manager.h"
+#include "toolkit/par_manager.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ public:
     }
     void setTopButtonsVisible(bool visible) override { ButtonLayer::getInstance()->setVisible(visible); }
     bool getCanBeShowFull() override { return ButtonLayer::getInstance()->getCanBeShowFull(); }
+    void setCanBeShowFull(bool allowed) override { ButtonLayer::getInstance()->setCanBeShowFull(allowed); }
     void setBannerClose() override { ButtonLayer::getInstance()->setBannerClose(); }
 };
 
@@ -56,6 +59,9 @@ void GameApplication::initContextAttributes() {
 bool GameApplication::launch() {
     registerJavaNatives();
     Navigation::install(&g_navigation);
+    // An ad-locked item that unlocks plays the appear sparkle with its sound.
+    RewardVideoManager::getInstance()->setUnlockEffect(
+        [](eng::Node* item) { ParManager::getInstance()->addChuXianParticle(item); });
     registerAppScenes();
     registerCareScenes();
     registerCookingHairScenes();

@@ -13,6 +13,7 @@ public:
     void setNextVisible(bool, bool) override {}
     void setTopButtonsVisible(bool) override {}
     bool getCanBeShowFull() override { return false; }
+    void setCanBeShowFull(bool) override {}
     void setBannerClose() override {}
 };
 

@@ -25,6 +25,9 @@ public:
     virtual void setTopButtonsVisible(bool visible) = 0;
     // The interstitial hold-back (ButtonLayer::getCanBeShowFull): true lets one through now.
     virtual bool getCanBeShowFull() = 0;
+    // Grants (true) or withdraws the interstitial permission: granted, the next getCanBeShowFull
+    // answers true at once, whatever the spacing (ButtonLayer::setCanBeShowFull).
+    virtual void setCanBeShowFull(bool allowed) = 0;
     // Starts the banner's re-allow timer (ButtonLayer::setBannerClose).
     virtual void setBannerClose() = 0;
 };

@@ -2,6 +2,7 @@
 // auto-removal on that frame, pausing, random numbers from the Random service, missing files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -32,6 +33,13 @@ protected:
         FILE* f = std::fopen((assetDir + "/" + name).c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fputs(body, f);
+        std::fclose(f);
+    }
+    // A description made of the given dictionary entries.
+    void describeRaw(const std::string& name, const std::string& entries) {
+        FILE* f = std::fopen((assetDir + "/" + name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(("<plist version=\"1.0\"><dict>" + entries + "</dict></plist>\n").c_str(), f);
         std::fclose(f);
     }
     ParticleSystem* added(const std::string& file) {
@@ -121,6 +129,96 @@ TEST_F(ParticleTest, MissingFileLogsAndGivesAnEmptySystem) {
     EXPECT_EQ(ps->getFile(), "particle/none.plist");
     EXPECT_FALSE(ps->isLoaded());
     EXPECT_EQ(framesUntilRemoved(ps, 10), 1);
+}
+
+// Descriptions that once made undefined conversions (a real or infinite maxParticles cast to
+// int), frames that never ended (an emission rate of 1e9 counted one particle at a time) or
+// seconds-long frames (a huge maxParticles): each loads within its bounds and plays.
+TEST_F(ParticleTest, OutOfRangeNumbersAreBoundedBeforeAnyConversion) {
+    const int kMax = ParticleSystem::kMaxParticles;
+    struct Case {
+        const char* what;
+        std::string entries;
+        int maxParticles;    // as loaded
+        bool badValueLogged;
+        size_t aliveAfterOneFrame;
+    } cases[] = {
+        {"real maxParticles is rounded down", "<key>maxParticles</key><real>40.9</real>", 40, false, 0},
+        {"huge real maxParticles", "<key>maxParticles</key><real>1e30</real>", kMax, false, 0},
+        {"maxParticles past float range", "<key>maxParticles</key><real>1e300</real>", 50, true, 0},
+        {"infinite maxParticles", "<key>maxParticles</key><real>inf</real>", 50, true, 0},
+        {"minus infinite maxParticles", "<key>maxParticles</key><real>-inf</real>", 50, true, 0},
+        {"NaN maxParticles", "<key>maxParticles</key><real>nan</real>", 50, true, 0},
+        {"overflowing string maxParticles", "<key>maxParticles</key><string>1e999</string>", 50, true, 0},
+        {"negative maxParticles", "<key>maxParticles</key><integer>-7</integer>", 0, false, 0},
+        {"maxParticles of two billion", "<key>maxParticles</key><integer>2000000000</integer>", kMax, false, 0},
+        {"maxParticles past the int range", "<key>maxParticles</key><integer>742949672965</integer>", kMax, false, 0},
+        {"emission rate of 1e9", "<key>maxParticles</key><integer>300</integer><key>emissionRate</key><real>1e9</real>",
+         300, false, 300},
+        {"emission rate of 1e9 and a huge pool",
+         "<key>maxParticles</key><real>1e12</real><key>emissionRate</key><real>1e9</real>", kMax, false,
+         static_cast<size_t>(kMax)},
+        {"infinite emission rate", "<key>maxParticles</key><integer>30</integer><key>emissionRate</key><real>inf</real>"
+         "<key>particleLifespan</key><real>1</real>", 30, true, 0},
+        {"NaN life, colours and sizes",
+         "<key>particleLifespan</key><real>nan</real><key>startColorRed</key><real>nan</real>"
+         "<key>finishColorAlpha</key><real>-inf</real><key>startSize</key><real>nan</real>"
+         "<key>finishSize</key><real>1e300</real><key>speed</key><real>1e300</real>"
+         "<key>angle</key><real>inf</real><key>duration</key><real>nan</real>",
+         50, true, 0},
+        {"huge speeds, sizes, angles and lives",
+         "<key>speed</key><real>1e38</real><key>speedVariance</key><real>-1e38</real><key>angle</key><real>1e37</real>"
+         "<key>startSize</key><real>1e30</real><key>particleLifespan</key><real>1e30</real>"
+         "<key>particleLifespanVariance</key><real>-1e30</real><key>emissionRate</key><real>1e20</real>",
+         50, false, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        describeRaw("odd.plist", c.entries);
+        test::LogCapture logs;
+        ParticleSystem* ps = added("odd.plist");
+        RefPtr<ParticleSystem> hold(ps);
+        EXPECT_TRUE(ps->isLoaded());
+        EXPECT_EQ(ps->getMaxParticles(), c.maxParticles);
+        EXPECT_EQ(logs.contains("bad particle value: odd.plist"), c.badValueLogged);
+        EXPECT_GE(ps->getEmissionRate(), 0.f);
+        EXPECT_LE(ps->getEmissionRate(), ParticleSystem::kMaxEmissionRate);
+        EXPECT_LE(ps->getLife(), ParticleSystem::kMaxLife);
+        EXPECT_FALSE(std::isnan(ps->getDuration()));
+        frames(1);
+        if (c.aliveAfterOneFrame) {
+            EXPECT_EQ(ps->particleCount(), c.aliveAfterOneFrame);
+        }
+        frames(59);
+        EXPECT_LE(ps->particleCount(), static_cast<size_t>(c.maxParticles));
+        for (const ParticleSystem::Particle& p : ps->particles()) {
+            ASSERT_TRUE(std::isfinite(p.pos.x) && std::isfinite(p.pos.y)) << p.pos.x << " " << p.pos.y;
+            ASSERT_TRUE(std::isfinite(p.age) && std::isfinite(p.life));
+        }
+        Canvas canvas(64, 64);
+        renderNode(canvas, scene, Affine::identity());
+        ps->removeFromParent();
+    }
+}
+
+TEST_F(ParticleTest, OddSettersAndStepsAreBounded) {
+    describe("plain.plist", -1.f, 1.f, 0.f);
+    ParticleSystem* ps = added("plain.plist");
+    ps->setDuration(std::nanf(""));
+    EXPECT_EQ(ps->getDuration(), -1.f);
+    ps->setLife(std::nanf(""));
+    EXPECT_EQ(ps->getLife(), 0.f);
+    ps->setLife(1e30f);
+    EXPECT_EQ(ps->getLife(), ParticleSystem::kMaxLife);
+    ps->setLifeVariance(-3.f);
+    EXPECT_EQ(ps->getLifeVariance(), 0.f);
+    ps->setLife(1.f);
+    frames(10);
+    const size_t alive = ps->particleCount();
+    const float elapsed = ps->elapsed();
+    for (float dt : {std::nanf(""), -1.f, HUGE_VALF}) ps->update(dt);
+    EXPECT_EQ(ps->elapsed(), elapsed);
+    EXPECT_EQ(ps->particleCount(), alive);
 }
 
 TEST_F(ParticleTest, DrawsItsParticlesAsSquaresInItsOwnSpace) {

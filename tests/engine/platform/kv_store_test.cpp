@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "engine/platform/files.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/platform/scripted_java_side.h"
 #include "tests/engine/platform/temp_dir.h"
 
 namespace eng {
@@ -134,77 +136,71 @@ TEST_F(KeyValueStoreTest, LeftoverTempFileIsIgnoredThenOverwritten) {
     EXPECT_TRUE(back.getBool("sound_flag"));
 }
 
-TEST_F(KeyValueStoreTest, EveryTruncationOfAValidFileReadsAsEmpty) {
-    KeyValueStore::Entries entries{{"a", true}, {"b", 12}, {"c", 1.5f}, {"d", std::string("x y")}};
-    std::string good = KeyValueStore::serialize(entries);
-    KeyValueStore::Entries out;
+// What is on the disk, as a load after a crash would read it.
+KeyValueStore::Entries onDisk(const std::string& file) {
+    KeyValueStore::Entries entries;
     std::string error;
-    ASSERT_TRUE(KeyValueStore::parse(good, out, error)) << error;
-    EXPECT_EQ(out, entries);
-    for (size_t cut = 0; cut < good.size(); ++cut) {
-        out = entries;
-        EXPECT_FALSE(KeyValueStore::parse(good.substr(0, cut), out, error)) << "cut at " << cut;
-        EXPECT_TRUE(out.empty());
-    }
+    EXPECT_TRUE(KeyValueStore::parse(readFileRaw(file), entries, error)) << error;
+    return entries;
 }
 
-TEST_F(KeyValueStoreTest, CorruptFilesAreLoggedAndReadAsEmpty) {
-    KeyValueStore::Entries entries{{"k", 5}, {"s", std::string("hello")}};
-    std::string good = KeyValueStore::serialize(entries);
-    std::string flipped = good;
-    flipped[good.find("hello")] = 'j';  // one byte changed, checksum no longer fits
-    std::string endLine = good.substr(good.find("end "));
+TEST_F(KeyValueStoreTest, TheSetsOfAFrameAreOnDiskOnceItEndsInOneWrite) {
+    KeyValueStore& kv = KeyValueStore::get();
+    kv.setDataDir(dir.path());
+    kv.setInt("language", 3);  // between frames: written before it returns
+    EXPECT_EQ(kv.writeCount(), 1u);
+    EXPECT_EQ(std::get<int>(onDisk(file()).at("language")), 3);
 
-    struct Case {
-        const char* what;
-        std::string text;
-    } cases[] = {
-        {"empty file", ""},
-        {"garbage", "\x89PNG\r\n\x1a\n garbage bytes"},
-        {"other format", "<plist><dict/></plist>"},
-        {"wrong version", "hc-settings 2\n" + good.substr(good.find('\n') + 1)},
-        {"byte flipped", flipped},
-        {"truncated in the end line", good.substr(0, good.size() - 5)},
-        {"text after end", good + "i extra 1\n"},
-        {"unknown type", "hc-settings 1\nq k 1\n" + endLine},
-        {"bad int", "hc-settings 1\ni k 12z\n"},
-        {"int out of range", "hc-settings 1\ni k 99999999999\n"},
-        {"bad bool", "hc-settings 1\nb k 2\n"},
-        {"bad escape", "hc-settings 1\ns k a\\q\n"},
-        {"short hex escape", "hc-settings 1\ns k \\x4\n"},
-        {"missing value field", "hc-settings 1\ni k\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Engine::instance().reset();
-        writeFile(file(), c.text);
-        LogCapture logs;
-        KeyValueStore::get().setDataDir(dir.path());
-        EXPECT_EQ(KeyValueStore::get().size(), 0u);
-        EXPECT_EQ(KeyValueStore::get().getInt("k", -1), -1);
-        EXPECT_TRUE(logs.contains("corrupt settings file")) << (logs.lines.empty() ? "" : logs.lines[0].text);
-    }
+    bool waited = false;
+    Engine::instance().post([&] {
+        kv.setBool("map2_open", true);
+        kv.setBool("collection4_open", true);
+        kv.setInt("language", 5);
+        waited = kv.hasUnwrittenSets() && kv.writeCount() == 1u;
+    });
+    Engine::instance().runFrame(1.f / 60.f);
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(kv.hasUnwrittenSets());
+    EXPECT_EQ(kv.writeCount(), 2u);
+    // A crash now (no clean-up, nothing more written) loses nothing of that frame.
+    const KeyValueStore::Entries disk = onDisk(file());
+    EXPECT_EQ(disk.size(), 3u);
+    EXPECT_EQ(std::get<int>(disk.at("language")), 5);
+    EXPECT_TRUE(std::get<bool>(disk.at("collection4_open")));
 
-    // Duplicate keys with a correct checksum are still refused.
-    std::string dup = "hc-settings 1\ni k 1\ni k 2\n";
-    char trailer[64];
-    uint64_t h = 14695981039346656037ull;
-    for (unsigned char ch : dup) h = (h ^ ch) * 1099511628211ull;
-    std::snprintf(trailer, sizeof trailer, "end 2 %016llx\n", static_cast<unsigned long long>(h));
-    KeyValueStore::Entries out;
-    std::string error;
-    EXPECT_FALSE(KeyValueStore::parse(dup + trailer, out, error));
-    EXPECT_NE(error.find("duplicate"), std::string::npos) << error;
+    Engine::instance().runFrame(1.f / 60.f);  // a frame without sets writes nothing
+    EXPECT_EQ(kv.writeCount(), 2u);
+}
 
-    // After a corrupt load, the next write replaces the file with a good one.
-    Engine::instance().reset();
-    writeFile(file(), "garbage");
-    {
-        LogCapture quiet;
-        KeyValueStore::get().setDataDir(dir.path());
-    }
-    KeyValueStore::get().setInt("k", 9);
-    EXPECT_EQ(restart().getInt("k"), 9);
+// A service made after the store: its render hook runs after the store's end-of-frame write.
+struct LateRenderSetter : Service {
+    void frameRender() override { KeyValueStore::get().setBool("late", true); }
+};
+
+TEST_F(KeyValueStoreTest, FlushJavaCallsAndLateSetsWriteAtOnce) {
+    KeyValueStore& kv = KeyValueStore::get();
+    kv.setDataDir(dir.path());
+    ScriptedJavaSide::get().install();
+    ScriptedJavaSide::get().define("showAuthority", "()V");
+    KeyValueStore::Entries seenByJava;
+    ScriptedJavaSide::get().onCall("showAuthority", "()V", [&](const JavaCall&) { seenByJava = onDisk(file()); });
+
+    bool flushed = false;
+    Engine::instance().post([&] {
+        kv.setInt("dailyTime", 4);
+        flushed = kv.flush() && !kv.hasUnwrittenSets() && onDisk(file()).count("dailyTime") == 1;
+        kv.setBool("yinsi_agree", true);
+        JavaBridge::get().callVoid(JavaBridge::get().findStaticMethod("org/example/Helper", "showAuthority", "()V"));
+    });
+    Engine::instance().runFrame(1.f / 60.f);
+    EXPECT_TRUE(flushed);
+    EXPECT_TRUE(std::get<bool>(seenByJava.at("yinsi_agree")));  // on the disk before the Java side ran
+    EXPECT_EQ(kv.writeCount(), 2u);  // the frame's end found nothing left to write
+
+    Engine::instance().service<LateRenderSetter>();
+    Engine::instance().runFrame(1.f / 60.f);
+    EXPECT_FALSE(kv.hasUnwrittenSets());
+    EXPECT_TRUE(std::get<bool>(onDisk(file()).at("late")));
 }
 
 TEST_F(KeyValueStoreTest, UnwritableFolderKeepsValuesInMemoryAndLogs) {

@@ -57,6 +57,10 @@ TEST(ValueTest, Conversions) {
         }
         EXPECT_EQ(c.v.asBool(), c.b);
     }
+    // Reals beyond float's range become infinities, never an undefined conversion.
+    EXPECT_EQ(Value(1e300).asFloat(), HUGE_VALF);
+    EXPECT_EQ(Value("-1e39").asFloat(), -HUGE_VALF);
+    EXPECT_EQ(Value(3.0e38).asFloat(), 3.0e38f);
     // Real strings read back to the same double.
     for (double d : {0.1, 1.0 / 3.0, 123456.789, -1e-7, 5e-324})
         EXPECT_EQ(Value(Value(d).asString()).asDouble(), d) << d;

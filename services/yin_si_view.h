@@ -9,9 +9,9 @@
 // onTouchBegan claims every touch (nothing passes to the views below). While touchEnabled is
 // true the first hit (BaseView::getIsClickNode) among "di"'s children "agree", "disagree" and
 // "yinsi_lianjie" acts; each plays the click sound first:
-//   "agree":         "yinsi_agree" := true in the key-value store at once (the store writes it
-//                    through to disk before answering, so a start right after this tap goes
-//                    straight to the logo), "yinsizhengce_res/tanjinkuang.mp3", "di" hides (so a
+//   "agree":         "yinsi_agree" := true in the key-value store, flushed to the disk at once
+//                    (so a start right after this tap goes straight to the logo),
+//                    "yinsizhengce_res/tanjinkuang.mp3", "di" hides (so a
 //                    second tap hits nothing); 0.2 s later SDKManager::showAuthority, 0.3 s after
 //                    that Navigation::changeScene(SCENE_LOGO, false), which removes this view.
 //   "disagree":      SDKManager::onExit (the Java side quits the app); the view stays as it is.

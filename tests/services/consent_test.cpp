@@ -3,6 +3,8 @@
 // permissions and the logo, "disagree" quitting through the Java side, the policy link opening
 // the policy panel above the view, a Java side without the methods, and nothing sent to the
 // network or to the ad side before consent.
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/input/keyboard.h"
@@ -131,7 +133,12 @@ TEST_F(ConsentTest, AgreeStoresAtOnceAsksForPermissionsThenShowsTheLogoAndASecon
 TEST_F(ConsentTest, TheFlagSurvivesARestartRightAfterAgree) {
     ASSERT_NO_FATAL_FAILURE(boot());
     seconds(0.6);
-    host().tap(at("agree"));
+    host().press(at("agree"));
+    frames(1);
+    // On the disk as soon as the tap's frame has ended, whatever happens next.
+    std::ifstream file(dataDir() + "/settings.kv");
+    const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(stored.find("b yinsi_agree 1"), std::string::npos) << stored;
     ASSERT_TRUE(host().restart());  // the app ends before the logo was shown
     EXPECT_TRUE(agreed());
     EXPECT_TRUE(onLogo());

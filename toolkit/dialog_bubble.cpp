@@ -1,6 +1,7 @@
 #include "toolkit/dialog_bubble.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/action/actions.h"
 #include "engine/scene/engine.h"
@@ -15,6 +16,14 @@
 namespace {
 
 eng::Node* childOf(eng::Node* ui, const char* name) { return ui ? ui->getChildByName(name) : nullptr; }
+
+// The node's children, each kept alive for the walk: opening a text replaces the skip button,
+// which may be one of the children walked (a child of "dhk_root" in the grouped form).
+std::vector<eng::RefPtr<eng::Node>> heldChildren(const eng::Node* node) {
+    std::vector<eng::RefPtr<eng::Node>> held;
+    for (eng::Node* child : node->childrenInOrder()) held.emplace_back(child);
+    return held;
+}
 
 void setText(eng::Node* text, const std::string& key) {
     if (auto* widget = dynamic_cast<eng::Text*>(text)) widget->setString(LanguageManager::getInstance()->getInfo(key));
@@ -48,8 +57,11 @@ void DialogBubble::showDialog(eng::Node* ui, int n) const {
     if (form_ == Form::Grouped) {
         eng::Node* root = childOf(ui, kGroupRoot);
         if (!root) return;
-        for (eng::Node* group : root->getChildren()) {
-            for (eng::Node* child : group->getChildren()) {
+        for (const eng::RefPtr<eng::Node>& held : heldChildren(root)) {
+            eng::Node* group = held.get();
+            if (group->getParent() != root) continue;  // removed during the walk (an old skip button)
+            for (const eng::RefPtr<eng::Node>& c : heldChildren(group)) {
+                eng::Node* child = c.get();
                 if (child->getTag() != n) {
                     if (child->getName() == kGroupText) child->setVisible(false);
                     continue;
@@ -61,7 +73,8 @@ void DialogBubble::showDialog(eng::Node* ui, int n) const {
         return;
     }
     if (eng::Node* bubble = childOf(ui, kBubble)) {
-        for (eng::Node* child : bubble->getChildren()) {
+        for (const eng::RefPtr<eng::Node>& c : heldChildren(bubble)) {
+            eng::Node* child = c.get();
             if (child->getTag() != n) {
                 child->setVisible(false);
                 continue;

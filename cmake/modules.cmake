@@ -60,13 +60,19 @@ endfunction()
 
 # hc_test(NAME DIR [DEPS lib...]): one GoogleTest binary made of every .cpp in DIR (relative to
 # tests/). The test sees the tests/ and tools/ folders ("tests/support/...", the route players
-# of tools/) and what its DEPS export.
+# of tools/) and what its DEPS export. A declared folder that does not exist or holds no .cpp
+# fails the configure; so does a test folder that no hc_test declares (hc_check_test_folders).
 function(hc_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
-  if(NOT srcs)
-    return()
+  set(folder "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+  if(NOT IS_DIRECTORY "${folder}")
+    message(FATAL_ERROR "hc_test(${name}): the test folder ${folder} does not exist")
   endif()
+  file(GLOB srcs CONFIGURE_DEPENDS "${folder}/*.cpp")
+  if(NOT srcs)
+    message(FATAL_ERROR "hc_test(${name}): the test folder ${folder} holds no .cpp file")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY HC_TEST_FOLDERS "${folder}")
   add_executable(${name} ${srcs})
   if(NOT name STREQUAL "engine_base_tests")
     target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/support/engine_teardown.cpp")
@@ -76,9 +82,25 @@ function(hc_test name dir)
   target_compile_definitions(${name} PRIVATE HC_ASSET_DIR="${HC_ASSET_DIR}"
                                              HC_GEN_ASSET_DIR="${HC_GEN_ASSET_DIR}"
                                              HC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
-  # Targets that produce content (the generated pictures) are built before any test.
-  if(TARGET hc_assets)
-    add_dependencies(${name} hc_assets)
-  endif()
+  # The generated pictures (tools/) are built before any test.
+  add_dependencies(${name} hc_assets)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# hc_check_test_folders(ROOT [EXCEPT dir...]): every folder below ROOT that holds a .cpp file
+# (other than the EXCEPT ones, relative to ROOT) must be declared by an hc_test.
+function(hc_check_test_folders root)
+  cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
+  get_property(declared GLOBAL PROPERTY HC_TEST_FOLDERS)
+  file(GLOB_RECURSE cpps CONFIGURE_DEPENDS "${root}/*.cpp")
+  foreach(cpp ${cpps})
+    get_filename_component(folder "${cpp}" DIRECTORY)
+    file(RELATIVE_PATH rel "${root}" "${folder}")
+    if(rel IN_LIST ARG_EXCEPT)
+      continue()
+    endif()
+    if(NOT folder IN_LIST declared)
+      message(FATAL_ERROR "${folder} holds tests that no hc_test in ${root}/CMakeLists.txt declares")
+    endif()
+  endforeach()
 endfunction()

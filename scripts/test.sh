@@ -19,8 +19,6 @@ echo "== build and test"
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC_BENCH=ON
 echo "== build and test with sanitizers"
 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DHC_SANITIZE=ON -DHC_BENCH=OFF
-if [ -f scripts/fuzz.sh ]; then
-  echo "== fuzzing"
-  bash scripts/fuzz.sh
-fi
+echo "== fuzzing"
+bash scripts/fuzz.sh
 echo "== all tests passed"

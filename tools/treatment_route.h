@@ -243,7 +243,9 @@ inline std::string Player::play() {
     hooks_.shot("treatment_tray");
     release();
     if (bar()->step != 7) return "the burrs are not on the tray";
-    advance(2.6f);
+    // Released within 1.75 s of the third burr: page 3 turns 1.75 s after the drop and again
+    // 1.5 s after the release; picks wait for the later turn to end.
+    advance(2.8f);
     // 7 ointment, 8 spray
     struct Rows {
         const char* tool;

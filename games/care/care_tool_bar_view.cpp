@@ -1,6 +1,7 @@
 #include "games/care/care_tool_bar_view.h"
 
 #include <sstream>
+#include <vector>
 
 #include "engine/action/actions.h"
 #include "engine/render/sprite.h"
@@ -23,6 +24,11 @@ eng::Node* findPath(eng::Node* from, const std::string& path) {
 eng::Action* easeOut4(eng::Action* a) {
     return eng::EaseOut::create(a, 4.f);
 }
+
+// "tool" has two movers that add up (position actions are additive): the page turn owns its x,
+// the slides own its y, and each stops only its own kind.
+constexpr int kPageTurnTag = 0x7061;
+constexpr int kSlideTag = 0x736c;
 
 }  // namespace
 
@@ -107,17 +113,25 @@ eng::Vec2 CareToolBarView::getTipPoint(eng::Touch* touch, float kx, float ky) co
     return {at.x + kx * size.width * copy->getScaleX(), at.y + ky * size.height * copy->getScaleY()};
 }
 
+void CareToolBarView::slideStrip(eng::Node* strip, float delay, float seconds, float toY, eng::Action* then) {
+    std::vector<eng::Action*> parts;
+    if (delay > 0.f) parts.push_back(eng::Delay::create(delay));
+    parts.push_back(easeOut4(eng::MoveBy::create(seconds, {0.f, toY - strip->getPositionY()})));
+    if (then) parts.push_back(then);
+    eng::Action* slide = eng::Sequence::create(parts);
+    slide->setTag(kSlideTag);
+    strip->runAction(slide);
+}
+
 void CareToolBarView::showUI() {
     if (!canShow) return;
     setVisible(true);
     const float delay = slides_.showDelay;
     if (eng::Node* strip = findBar("tool")) {
-        strip->stopAllActions();
+        strip->stopActionByTag(kSlideTag);
         SoundManager::getInstance()->playAddTool();
-        const float x = strip->getPositionX();
-        strip->setPosition(x, kToolDownY);
-        strip->runAction(eng::Sequence::create(eng::Delay::create(delay),
-                                               easeOut4(eng::MoveTo::create(0.3f, {x, 0.f}))));
+        strip->setPositionY(kToolDownY);
+        slideStrip(strip, delay, 0.3f, 0.f, nullptr);
     }
     if (eng::Node* bg = findBar("bg")) {
         bg->stopAllActions();
@@ -133,11 +147,9 @@ void CareToolBarView::HideUI() {
     canShow = false;
     busy = false;
     if (eng::Node* strip = findBar("tool")) {
-        strip->stopAllActions();
+        strip->stopActionByTag(kSlideTag);
         SoundManager::getInstance()->playAddTool();
-        const float x = strip->getPositionX();
-        strip->runAction(eng::Sequence::create(easeOut4(eng::MoveTo::create(0.3f, {x, kToolDownY})),
-                                               eng::Call::create([this] { setVisible(false); })));
+        slideStrip(strip, 0.f, 0.3f, kToolDownY, eng::Call::create([this] { setVisible(false); }));
     }
     if (eng::Node* bg = findBar("bg")) {
         bg->stopAllActions();
@@ -149,16 +161,14 @@ void CareToolBarView::setUIVisible(bool show) {
     if (show == isVisible()) return;
     eng::Node* strip = findBar("tool");
     eng::Node* bg = findBar("bg");
-    if (strip) strip->stopAllActions();
+    if (strip) strip->stopActionByTag(kSlideTag);
     clearEvent(true);
     SoundManager::getInstance()->playAddTool();
     if (show) {
         setVisible(true);
         if (strip) {
-            const float x = strip->getPositionX();
-            strip->setPosition(x, kToolDownY);
-            strip->runAction(eng::Sequence::create(easeOut4(eng::MoveTo::create(0.5f, {x, 0.f})),
-                                                   eng::Call::create([this] { clearEvent(false); })));
+            strip->setPositionY(kToolDownY);
+            slideStrip(strip, 0.f, 0.5f, 0.f, eng::Call::create([this] { clearEvent(false); }));
         } else {
             clearEvent(false);
         }
@@ -169,9 +179,7 @@ void CareToolBarView::setUIVisible(bool show) {
         }
     } else {
         if (strip) {
-            const float x = strip->getPositionX();
-            strip->runAction(eng::Sequence::create(easeOut4(eng::MoveTo::create(0.5f, {x, kToolDownY})),
-                                                   eng::Call::create([this] { setVisible(false); })));
+            slideStrip(strip, 0.f, 0.5f, kToolDownY, eng::Call::create([this] { setVisible(false); }));
         } else {
             setVisible(false);
         }
@@ -183,11 +191,30 @@ void CareToolBarView::setUIVisible(bool show) {
 }
 
 void CareToolBarView::pageTo(int page) {
-    if (eng::Node* strip = findBar("tool"))
-        strip->runAction(eng::MoveTo::create(1.f, {(page - 1) * -kPageWidth, 0.f}));
+    if (eng::Node* strip = findBar("tool")) {
+        strip->stopActionByTag(kPageTurnTag);
+        const float dx = (page - 1) * -kPageWidth - strip->getPositionX();
+        eng::Action* turn = eng::MoveBy::create(1.f, {dx, 0.f});
+        turn->setTag(kPageTurnTag);
+        strip->runAction(turn);
+    }
+    for (const CarePageFade& fade : slides_.pageFades)
+        if (fade.page == page)
+            if (eng::Node* node = findScene(fade.path)) node->runAction(eng::FadeTo::create(fade.seconds, fade.opacity));
     touchEnabled = false;
-    runAction(eng::Sequence::create(eng::Delay::create(1.f), eng::Call::create([this] { touchEnabled = true; })));
+    ++turnsRunning_;
+    runAction(eng::Sequence::create(eng::Delay::create(1.f), eng::Call::create([this] {
+        if (--turnsRunning_ == 0) touchEnabled = true;
+    })));
 }
+
+void CareToolBarView::pageToLater(int page, float delay) {
+    runAction(eng::Sequence::create(eng::Delay::create(delay), eng::Call::create([this, page] { pageTo(page); })));
+}
+
+void CareToolBarView::startLoop(const char* sound) { SoundManager::getInstance()->playLoopEffect(sound); }
+
+void CareToolBarView::stopLoop(const char* sound) { SoundManager::getInstance()->stopLoopEffect(sound); }
 
 void CareToolBarView::checkMarks() {
     eng::Node* posY = findBar("pos_y");

@@ -19,16 +19,9 @@
 namespace {
 
 constexpr const char* kWengWeng = "Brackenmere/wengweng.mp3";
-constexpr const char* kPenWu = "Brackenmere/penwu.mp3";
-constexpr const char* kSaShui = "Brackenmere/sashui.mp3";
-constexpr const char* kChuiFeng = "Brackenmere/chuifengji.mp3";
 constexpr const char* kScanWindow = "__tu";
 constexpr const char* kHeldBurr = "__sprite";
 constexpr const char* kFoamParticle = "par";
-
-std::string picture(const char* name) {
-    return std::string(QXGAMEJiuZhiToolView::kPictures) + name;
-}
 
 std::vector<eng::Node*> childrenOf(eng::Node* node) {
     return node ? node->getChildren() : std::vector<eng::Node*>{};
@@ -92,109 +85,142 @@ void QXGAMEJiuZhiToolView::pulseHiddenMarkers(const char* path) {
     }
 }
 
-void QXGAMEJiuZhiToolView::pageLater(int page, float delay) {
-    runAction(eng::Sequence::create(eng::Delay::create(delay), eng::Call::create([this, page] { pageTo(page); })));
-}
+// ---------------------------------------------------------------- rows
 
-void QXGAMEJiuZhiToolView::startLoop(const char* sound) {
-    SoundManager::getInstance()->playLoopEffect(sound);
-}
+using Bar = QXGAMEJiuZhiToolView;
 
-// ---------------------------------------------------------------- pick
+// The tools in step order. Every pick slides the bar out and drags a copy of the row's picture.
+const CareToolRow<Bar> QXGAMEJiuZhiToolView::kRows[] = {
+    // name        picture               scale keepVisible tip            loop
+    {"jiandao",    "qx_jiandao1.png",    1.2f, false, {-0.44f, 0.45f}, nullptr,
+     nullptr, &Bar::armScissors, &Bar::moveScissors, &Bar::releaseScissors},
+    {"bchao",      "qx_bchao4.png",      1.f,  false, {-0.3f, 0.3f},   kWengWeng,
+     nullptr, &Bar::armProbe, &Bar::moveProbe, nullptr},
+    {"bengdai",    "qx_dierye1.png",     1.f,  false, {-0.3f, 0.3f},   nullptr,
+     nullptr, &Bar::armBandage, &Bar::moveBandage, &Bar::releaseBandage},
+    {"dierjing",   "qx_mianqian.png",    1.f,  false, {-0.75f, 0.75f}, nullptr,
+     nullptr, &Bar::armEarScope, &Bar::moveEarScope, nullptr},
+    {"niezi",      "qx_jiazi2.png",      1.f,  false, {-0.8f, 0.69f},  nullptr,
+     nullptr, &Bar::armTweezers, &Bar::moveTweezers, &Bar::releaseTweezers},
+    {"piyangao",   "qx_piyangao.png",    1.f,  false, {-0.8f, -0.2f},  nullptr,
+     nullptr, &Bar::armOintment, &Bar::moveOintment, nullptr},
+    {"shengfaji",  "qx_shengfaji.png",   1.f,  false, {-0.75f, 0.75f}, "Brackenmere/penwu.mp3",
+     nullptr, &Bar::armSpray, &Bar::moveSpray, &Bar::releaseSpray},
+    {"muyuye",     "qx_haimian.png",     1.f,  true,  {-0.3f, 0.3f},   nullptr,
+     nullptr, &Bar::armSponge, &Bar::moveSponge, nullptr},
+    {"huasa",      "qx_huasa.png",       1.f,  false, {-0.8f, 0.3f},   "Brackenmere/sashui.mp3",
+     nullptr, &Bar::armShower, &Bar::moveShower, nullptr},
+    {"chuifeng",   "qx_chuifengji.png",  1.f,  false, {-0.94f, -0.2f}, "Brackenmere/chuifengji.mp3",
+     nullptr, &Bar::armDryer, &Bar::moveDryer, nullptr},
+    {"shuzi",      "qx_shuzi.png",       1.f,  false, {-0.5f, 0.5f},   nullptr,
+     nullptr, nullptr, &Bar::moveComb, &Bar::releaseComb},
+    {"banshou",    "qx_banshou.png",     1.f,  false, {-0.5f, 0.5f},   nullptr,
+     nullptr, &Bar::armWrench, &Bar::moveWrench, nullptr},
+};
 
 bool QXGAMEJiuZhiToolView::onToolPicked(eng::Touch* touch, eng::Node* tool) {
-    static const char* const known[] = {"jiandao", "bchao",  "bengdai", "dierjing", "niezi",  "piyangao",
-                                        "shengfaji", "muyuye", "huasa",   "chuifeng", "shuzi", "banshou"};
-    const std::string& name = tool->getName();
-    bool isKnown = false;
-    for (const char* k : known) isKnown = isKnown || name == k;
-    if (!isKnown) return false;
+    const CareToolRow<Bar>* row = findRow(kRows, tool->getName());
+    return row && pickRow(*row, touch, tool, kPictures);
+}
 
-    ParManager* par = ParManager::getInstance();
-    HideUI();
-    if (name == "jiandao") {
-        startDrag(touch, tool, picture("qx_jiandao1.png"), false, 1.2f);
-        for (eng::Node* thorn : childrenOf(findScene("zhuangtai/jinji")))
-            if (thorn->isVisible()) par->addEffTiShi(thorn, 0.75f);
-    } else if (name == "bchao") {
-        startDrag(touch, tool, picture("qx_bchao4.png"), false, 1.f);
-        eng::Sprite* window = eng::Sprite::create("qx_1/qx_shiyong/115x90.png");
-        window->setPosition(96.27f, 49.73f);
-        getDropingView()->addChild(window, 0, kScanWindow);
-        startLoop(kWengWeng);
-    } else if (name == "bengdai") {
-        startDrag(touch, tool, picture("qx_dierye1.png"), false, 1.f);
-        if (eng::Node* baozha = findScene("shiyong/Bchao/baozha")) {
-            EffectManager::getInstance()->playShanShuo(baozha);
-            par->addEffTiShi(baozha, 1.f);
-        }
-    } else if (name == "dierjing") {
-        startDrag(touch, tool, picture("qx_mianqian.png"), false, 1.f);
-        pulseHiddenMarkers("shiyong/erman");
-    } else if (name == "niezi") {
-        startDrag(touch, tool, picture("qx_jiazi2.png"), false, 1.f);
-        for (eng::Node* burr : childrenOf(findScene("zhuangtai/zacao")))
-            if (burr->isVisible()) par->addEffTiShi(burr, 0.5f);
-    } else if (name == "piyangao") {
-        startDrag(touch, tool, picture("qx_piyangao.png"), false, 1.f);
-        for (eng::Node* sore : childrenOf(findScene("zhuangtai/fayan")))
-            if (sore->getTag() != 0) par->addEffTiShi(sore, 0.5f);
-    } else if (name == "shengfaji") {
-        startDrag(touch, tool, picture("qx_shengfaji.png"), false, 1.f);
-        if (eng::Node* p = par->addNodeParticle("Brackenmere/penshui.plist", getDropingView(), 0.11f, 0.83f))
-            p->setRotation(50.f);
-        startLoop(kPenWu);
-        for (eng::Node* crack : childrenOf(findScene("zhuangtai/liekou")))
-            if (crack->getTag() != 0) par->addEffTiShi(crack, 0.5f);
-    } else if (name == "muyuye") {
-        startDrag(touch, tool, picture("qx_haimian.png"), true, 1.f);
-        armHidden("shiyong/parpao_node", 1, true);
-    } else if (name == "huasa") {
-        startDrag(touch, tool, picture("qx_huasa.png"), false, 1.f);
-        if (eng::Node* p = par->addNodeParticle("Brackenmere/particle_huasa.plist", getDropingView(), 0.23f, 0.79f))
-            p->setLocalZOrder(-1);
-        startLoop(kSaShui);
-        armHidden("shiyong/shuidi_node", 1, false);
-    } else if (name == "chuifeng") {
-        startDrag(touch, tool, picture("qx_chuifengji.png"), false, 1.f);
-        if (eng::Node* p =
-                par->addNodeParticle("Brackenmere/particle_chuifengj.plist", getDropingView(), -0.08f, 0.08f))
-            p->setRotation(-19.93f);
-        startLoop(kChuiFeng);
-        armHidden("shiyong/zamao", 1, false);
-    } else if (name == "shuzi") {
-        startDrag(touch, tool, picture("qx_shuzi.png"), false, 1.f);
-    } else if (name == "banshou") {
-        startDrag(touch, tool, picture("qx_banshou.png"), false, 1.f);
-        if (eng::Sprite* copy = getDropingView()) {
-            copy->setFlippedX(true);
-            copy->setFlippedY(true);
-        }
-        pulseHiddenMarkers("shiyong/mati");
+void QXGAMEJiuZhiToolView::onToolMoved(eng::Touch* touch) {
+    if (const CareToolRow<Bar>* row = findRow(kRows, getDropNode()->getName())) moveRow(*row, touch);
+}
+
+void QXGAMEJiuZhiToolView::onToolReleased(eng::Touch* touch) {
+    if (const CareToolRow<Bar>* row = findRow(kRows, getDropNode()->getName())) releaseRow(*row);
+}
+
+// ---------------------------------------------------------------- picks (after the drag began)
+
+void QXGAMEJiuZhiToolView::hintVisible(const char* path, float scale) {
+    for (eng::Node* n : childrenOf(findScene(path)))
+        if (n->isVisible()) ParManager::getInstance()->addEffTiShi(n, scale);
+}
+
+void QXGAMEJiuZhiToolView::hintTagged(const char* path) {
+    for (eng::Node* n : childrenOf(findScene(path)))
+        if (n->getTag() != 0) ParManager::getInstance()->addEffTiShi(n, 0.5f);
+}
+
+bool QXGAMEJiuZhiToolView::armScissors(eng::Touch*, eng::Node*) {
+    hintVisible("zhuangtai/jinji", 0.75f);
+    return true;
+}
+
+// The scan window "__tu" rides on the copy.
+bool QXGAMEJiuZhiToolView::armProbe(eng::Touch*, eng::Node*) {
+    eng::Sprite* window = eng::Sprite::create("qx_1/qx_shiyong/115x90.png");
+    window->setPosition(96.27f, 49.73f);
+    getDropingView()->addChild(window, 0, kScanWindow);
+    return true;
+}
+
+bool QXGAMEJiuZhiToolView::armBandage(eng::Touch*, eng::Node*) {
+    if (eng::Node* baozha = findScene("shiyong/Bchao/baozha")) {
+        EffectManager::getInstance()->playShanShuo(baozha);
+        ParManager::getInstance()->addEffTiShi(baozha, 1.f);
     }
     return true;
 }
 
-// ---------------------------------------------------------------- move
-
-void QXGAMEJiuZhiToolView::onToolMoved(eng::Touch* touch) {
-    const std::string& name = getDropNode()->getName();
-    if (name == "jiandao") moveScissors(touch);
-    else if (name == "bchao") moveProbe(touch);
-    else if (name == "bengdai") moveBandage(touch);
-    else if (name == "dierjing") moveEarScope(touch);
-    else if (name == "niezi") moveTweezers(touch);
-    else if (name == "piyangao") moveSalve(touch, "zhuangtai/fayan", soresSalved, 8, -0.8f, -0.2f, true);
-    else if (name == "shengfaji") moveSalve(touch, "zhuangtai/liekou", cracksSprayed, 9, -0.75f, 0.75f, false);
-    else if (name == "muyuye") moveSponge(touch);
-    else if (name == "huasa") moveShower(touch);
-    else if (name == "chuifeng") moveDryer(touch);
-    else if (name == "shuzi") moveComb(touch);
-    else if (name == "banshou") moveWrench(touch);
+bool QXGAMEJiuZhiToolView::armEarScope(eng::Touch*, eng::Node*) {
+    pulseHiddenMarkers("shiyong/erman");
+    return true;
 }
 
-void QXGAMEJiuZhiToolView::moveScissors(eng::Touch* touch) {
-    const eng::Vec2 tip = getTipPoint(touch, -0.44f, 0.45f);
+bool QXGAMEJiuZhiToolView::armTweezers(eng::Touch*, eng::Node*) {
+    hintVisible("zhuangtai/zacao", 0.5f);
+    return true;
+}
+
+bool QXGAMEJiuZhiToolView::armOintment(eng::Touch*, eng::Node*) {
+    hintTagged("zhuangtai/fayan");
+    return true;
+}
+
+bool QXGAMEJiuZhiToolView::armSpray(eng::Touch*, eng::Node*) {
+    if (eng::Node* p =
+            ParManager::getInstance()->addNodeParticle("Brackenmere/penshui.plist", getDropingView(), 0.11f, 0.83f))
+        p->setRotation(50.f);
+    hintTagged("zhuangtai/liekou");
+    return true;
+}
+
+bool QXGAMEJiuZhiToolView::armSponge(eng::Touch*, eng::Node*) {
+    armHidden("shiyong/parpao_node", 1, true);
+    return true;
+}
+
+bool QXGAMEJiuZhiToolView::armShower(eng::Touch*, eng::Node*) {
+    if (eng::Node* p = ParManager::getInstance()->addNodeParticle("Brackenmere/particle_huasa.plist",
+                                                                  getDropingView(), 0.23f, 0.79f))
+        p->setLocalZOrder(-1);
+    armHidden("shiyong/shuidi_node", 1, false);
+    return true;
+}
+
+bool QXGAMEJiuZhiToolView::armDryer(eng::Touch*, eng::Node*) {
+    if (eng::Node* p = ParManager::getInstance()->addNodeParticle("Brackenmere/particle_chuifengj.plist",
+                                                                  getDropingView(), -0.08f, 0.08f))
+        p->setRotation(-19.93f);
+    armHidden("shiyong/zamao", 1, false);
+    return true;
+}
+
+bool QXGAMEJiuZhiToolView::armWrench(eng::Touch*, eng::Node*) {
+    if (eng::Sprite* copy = getDropingView()) {
+        copy->setFlippedX(true);
+        copy->setFlippedY(true);
+    }
+    pulseHiddenMarkers("shiyong/mati");
+    return true;
+}
+
+// ---------------------------------------------------------------- moves
+
+// The first visible thorn under the tip is cut (one per move event).
+void QXGAMEJiuZhiToolView::moveScissors(eng::Touch*, eng::Vec2 tip) {
     for (eng::Node* thorn : childrenOf(findScene("zhuangtai/jinji"))) {
         if (!thorn->isVisible() || !BaseView::getIsClickNode(thorn, tip)) continue;
         ParManager::getInstance()->removeEffTiShi(thorn);
@@ -225,7 +251,9 @@ void QXGAMEJiuZhiToolView::moveScissors(eng::Touch* touch) {
     }
 }
 
-void QXGAMEJiuZhiToolView::moveProbe(eng::Touch* touch) {
+// The window shows the cut-out of the bone picture under it; the tip on "area" opens the bone
+// pop-up 0.5 s later.
+void QXGAMEJiuZhiToolView::moveProbe(eng::Touch*, eng::Vec2 tip) {
     eng::Sprite* copy = getDropingView();
     eng::Node* bone = findScene("shiyong/Bchao/qx_gugehuai");
     auto* window = dynamic_cast<eng::Sprite*>(copy->getChildByName(kScanWindow));
@@ -242,7 +270,7 @@ void QXGAMEJiuZhiToolView::moveProbe(eng::Touch* touch) {
     eng::Node* area = findScene("shiyong/Bchao/area");
     if (!area) return;
     area->setVisible(true);
-    if (!BaseView::getIsClickNode(area, getTipPoint(touch, -0.3f, 0.3f))) return;
+    if (!BaseView::getIsClickNode(area, tip)) return;
     SoundManager::getInstance()->stopLoopEffect(kWengWeng);
     runAction(eng::Sequence::create(eng::Delay::create(0.1f), eng::Call::create([] {
         SoundManager::getInstance()->playEffect("Brackenmere/jingbao.mp3");
@@ -258,9 +286,9 @@ void QXGAMEJiuZhiToolView::moveProbe(eng::Touch* touch) {
     })));
 }
 
-void QXGAMEJiuZhiToolView::moveBandage(eng::Touch* touch) {
+void QXGAMEJiuZhiToolView::moveBandage(eng::Touch*, eng::Vec2 tip) {
     eng::Node* baozha = findScene("shiyong/Bchao/baozha");
-    if (!baozha || !BaseView::getIsClickNode(baozha, getTipPoint(touch, -0.3f, 0.3f))) return;
+    if (!baozha || !BaseView::getIsClickNode(baozha, tip)) return;
     ParManager::getInstance()->removeEffTiShi(baozha);
     getDropingView()->setVisible(false);
     baozha->stopAllActions();
@@ -269,8 +297,8 @@ void QXGAMEJiuZhiToolView::moveBandage(eng::Touch* touch) {
     step = 4;
 }
 
-void QXGAMEJiuZhiToolView::moveEarScope(eng::Touch* touch) {
-    const eng::Vec2 tip = getTipPoint(touch, -0.75f, 0.75f);
+// A hit marker opens the ear pop-up.
+void QXGAMEJiuZhiToolView::moveEarScope(eng::Touch*, eng::Vec2 tip) {
     for (eng::Node* marker : childrenOf(findScene("shiyong/erman"))) {
         if (!BaseView::getIsClickNode(marker, tip)) continue;
         busy = true;
@@ -286,9 +314,9 @@ void QXGAMEJiuZhiToolView::moveEarScope(eng::Touch* touch) {
     }
 }
 
-void QXGAMEJiuZhiToolView::moveTweezers(eng::Touch* touch) {
+// Takes one burr at a time (circle 80) and drops it on the tray; the third finishes the step.
+void QXGAMEJiuZhiToolView::moveTweezers(eng::Touch*, eng::Vec2 tip) {
     eng::Sprite* copy = getDropingView();
-    const eng::Vec2 tip = getTipPoint(touch, -0.8f, 0.69f);
     SoundManager* sound = SoundManager::getInstance();
     eng::Node* held = copy->getChildByName(kHeldBurr);
     eng::Node* tray = findScene("shiyong/pan");
@@ -339,9 +367,15 @@ void QXGAMEJiuZhiToolView::moveTweezers(eng::Touch* touch) {
     })));
 }
 
-void QXGAMEJiuZhiToolView::moveSalve(eng::Touch* touch, const char* targets, int& counter, int nextStep, float kx,
-                                     float ky, bool sound) {
-    const eng::Vec2 tip = getTipPoint(touch, kx, ky);
+void QXGAMEJiuZhiToolView::moveOintment(eng::Touch*, eng::Vec2 tip) {
+    treatSpots(tip, "zhuangtai/fayan", soresSalved, 8, true);
+}
+
+void QXGAMEJiuZhiToolView::moveSpray(eng::Touch*, eng::Vec2 tip) {
+    treatSpots(tip, "zhuangtai/liekou", cracksSprayed, 9, false);
+}
+
+void QXGAMEJiuZhiToolView::treatSpots(eng::Vec2 tip, const char* targets, int& counter, int nextStep, bool sound) {
     for (eng::Node* spot : childrenOf(findScene(targets))) {
         if (spot->getTag() == 0 || !BaseView::getIsClickNode(spot, tip)) continue;
         if (sound) SoundManager::getInstance()->playEffect("shua.mp3");
@@ -355,8 +389,8 @@ void QXGAMEJiuZhiToolView::moveSalve(eng::Touch* touch, const char* targets, int
     }
 }
 
-void QXGAMEJiuZhiToolView::moveSponge(eng::Touch* touch) {
-    const eng::Vec2 tip = getTipPoint(touch, -0.3f, 0.3f);
+// Foam not at 255 within circle 150 comes up and pulses; all foam up finishes the step.
+void QXGAMEJiuZhiToolView::moveSponge(eng::Touch*, eng::Vec2 tip) {
     eng::Node* foamRoot = findScene("shiyong/parpao_node");
     eng::Node* bubbles = findScene("shiyong/paopao_par");
     bool covered = false;
@@ -379,8 +413,8 @@ void QXGAMEJiuZhiToolView::moveSponge(eng::Touch* touch) {
     step = 11;
 }
 
-void QXGAMEJiuZhiToolView::moveShower(eng::Touch* touch) {
-    const eng::Vec2 tip = getTipPoint(touch, -0.8f, 0.3f);
+// Drops start dripping (circle 200), foam washes away (circle 150); no foam left finishes.
+void QXGAMEJiuZhiToolView::moveShower(eng::Touch*, eng::Vec2 tip) {
     for (eng::Node* drop : childrenOf(findScene("shiyong/shuidi_node"))) {
         if (drop->getOpacity() == 255 || !BaseView::getIsClickNodeCircle(drop, tip, 200.f)) continue;
         if (eng::Node* dirt = findScene("zhuangtai/zangwu")) dirt->setVisible(false);
@@ -414,8 +448,8 @@ void QXGAMEJiuZhiToolView::moveShower(eng::Touch* touch) {
     step = 12;
 }
 
-void QXGAMEJiuZhiToolView::moveDryer(eng::Touch* touch) {
-    const eng::Vec2 tip = getTipPoint(touch, -0.94f, -0.2f);
+// Hair at 1 fades in; drops at 255 within circle 250 dry; no drop left finishes.
+void QXGAMEJiuZhiToolView::moveDryer(eng::Touch*, eng::Vec2 tip) {
     for (eng::Node* hair : childrenOf(findScene("shiyong/zamao"))) {
         if (hair->getOpacity() != 1 || !BaseView::getIsClickNode(hair, tip)) continue;
         hair->setOpacity(2);
@@ -435,8 +469,8 @@ void QXGAMEJiuZhiToolView::moveDryer(eng::Touch* touch) {
     step = 13;
 }
 
-void QXGAMEJiuZhiToolView::moveComb(eng::Touch* touch) {
-    const eng::Vec2 tip = getTipPoint(touch, -0.5f, 0.5f);
+// Hair at 255 under the tip falls away; no hair left finishes.
+void QXGAMEJiuZhiToolView::moveComb(eng::Touch*, eng::Vec2 tip) {
     eng::Node* hairRoot = findScene("shiyong/zamao");
     bool combed = false;
     for (eng::Node* hair : childrenOf(hairRoot)) {
@@ -453,8 +487,8 @@ void QXGAMEJiuZhiToolView::moveComb(eng::Touch* touch) {
     })));
 }
 
-void QXGAMEJiuZhiToolView::moveWrench(eng::Touch* touch) {
-    const eng::Vec2 tip = getTipPoint(touch, -0.5f, 0.5f);
+// A hit hoof marker opens the first-hoof pop-up, later ones the further-hoof pop-up.
+void QXGAMEJiuZhiToolView::moveWrench(eng::Touch*, eng::Vec2 tip) {
     for (eng::Node* marker : childrenOf(findScene("shiyong/mati"))) {
         if (!BaseView::getIsClickNode(marker, tip)) continue;
         busy = true;
@@ -470,34 +504,32 @@ void QXGAMEJiuZhiToolView::moveWrench(eng::Touch* touch) {
     }
 }
 
-// ---------------------------------------------------------------- release
+// ---------------------------------------------------------------- releases
 
-void QXGAMEJiuZhiToolView::onToolReleased(eng::Touch* touch) {
-    const std::string name = getDropNode()->getName();
-    SoundManager* sound = SoundManager::getInstance();
-    if (name == "shuzi") {
-        if (step == 15) pageLater(5, 1.5f);
-    } else if (name == "huasa") {
-        sound->stopLoopEffect(kSaShui);
-    } else if (name == "chuifeng") {
-        sound->stopLoopEffect(kChuiFeng);
-    } else if (name == "bengdai") {
-        if (step == 4) pageLater(2, 1.5f);
-    } else if (name == "shengfaji") {
-        sound->stopLoopEffect(kPenWu);
-        if (step == 9) pageLater(4, 1.5f);
-    } else if (name == "niezi") {
-        if (eng::Sprite* copy = getDropingView())
-            if (eng::Node* held = copy->getChildByName(kHeldBurr)) {
-                if (eng::Node* burrs = findScene("zhuangtai/zacao"))
-                    if (eng::Node* burr = burrs->getChildByTag(held->getTag())) burr->setVisible(true);
-                held->removeFromParent(true);
-            }
-        if (step == 7) pageLater(3, 1.5f);
-    } else if (name == "bchao") {
-        sound->stopLoopEffect(kWengWeng);
-    } else if (name == "jiandao") {
-        for (eng::Node* thorn : childrenOf(findScene("zhuangtai/jinji"))) ParManager::getInstance()->removeEffTiShi(thorn);
-        if (thornsCut == 5) step = 2;
-    }
+void QXGAMEJiuZhiToolView::releaseScissors() {
+    for (eng::Node* thorn : childrenOf(findScene("zhuangtai/jinji"))) ParManager::getInstance()->removeEffTiShi(thorn);
+    if (thornsCut == 5) step = 2;
+}
+
+void QXGAMEJiuZhiToolView::releaseBandage() {
+    if (step == 4) pageToLater(2, 1.5f);
+}
+
+// A burr still held goes back on the horse.
+void QXGAMEJiuZhiToolView::releaseTweezers() {
+    if (eng::Sprite* copy = getDropingView())
+        if (eng::Node* held = copy->getChildByName(kHeldBurr)) {
+            if (eng::Node* burrs = findScene("zhuangtai/zacao"))
+                if (eng::Node* burr = burrs->getChildByTag(held->getTag())) burr->setVisible(true);
+            held->removeFromParent(true);
+        }
+    if (step == 7) pageToLater(3, 1.5f);
+}
+
+void QXGAMEJiuZhiToolView::releaseSpray() {
+    if (step == 9) pageToLater(4, 1.5f);
+}
+
+void QXGAMEJiuZhiToolView::releaseComb() {
+    if (step == 15) pageToLater(5, 1.5f);
 }

@@ -21,8 +21,6 @@ namespace {
 
 constexpr const char* kClipTarget = "sy/jiaqi/qx_jiazi1";
 constexpr const char* kPaste = "tool/tool1/wan/mianmoni";
-constexpr const char* kFruits[] = {"caomei", "chengzi", "xiangjiao"};
-constexpr const char* kFruitPictures[] = {"qx_caom1.png", "qx_chengzi1.png", "qx_xiangjiao1.png"};
 constexpr const char* kButterflyTools[] = {"hudie1", "hudie2", "hudie3", "hudie4", "hudie5"};
 constexpr unsigned kOpenSteps = 0x3E0380u;  // steps 7, 8, 9, 17 .. 21
 
@@ -34,16 +32,11 @@ std::vector<eng::Node*> childrenOf(eng::Node* node) {
     return node ? node->getChildren() : std::vector<eng::Node*>{};
 }
 
-bool isButterflyTool(const std::string& name) {
-    for (const char* b : kButterflyTools)
-        if (name == b) return true;
-    return false;
-}
-
-bool isFruit(const std::string& name) {
-    for (const char* f : kFruits)
-        if (name == f) return true;
-    return false;
+// The butterfly's number 1 .. 5 from its tool name, 0 for another name.
+int butterflyNumber(const std::string& name) {
+    for (int n = 1; n <= 5; ++n)
+        if (name == kButterflyTools[n - 1]) return n;
+    return 0;
 }
 
 void setScaleWithShadow(eng::Node* tool, float scale) {
@@ -73,6 +66,8 @@ QXGAMESpaToolView::QXGAMESpaToolView()
           s.visibleBgFrom = {502.f, -192.96f};
           s.invisibleBgTo = {512.f, -192.96f};
           s.checkMarks = false;
+          // Page 5 takes the hair clip off and brings the forelock back.
+          s.pageFades = {{5, "sy/jiaqi", 0, 0.5f}, {5, "ma/qx_liuhai", 255, 0.5f}};
           return s;
       }()) {}
 
@@ -102,17 +97,6 @@ void QXGAMESpaToolView::later(float delay, const std::function<void()>& fn) {
     runAction(eng::Sequence::create(eng::Delay::create(delay), eng::Call::create(fn)));
 }
 
-void QXGAMESpaToolView::pageLater(int page, float delay) {
-    later(delay, [this, page] { pageTo(page); });
-}
-
-void QXGAMESpaToolView::pageTo(int page) {
-    CareToolBarView::pageTo(page);
-    if (page != 5) return;
-    if (eng::Node* clip = findScene("sy/jiaqi")) clip->runAction(eng::FadeTo::create(0.5f, 0));
-    if (eng::Node* forelock = findScene("ma/qx_liuhai")) forelock->runAction(eng::FadeTo::create(0.5f, 255));
-}
-
 void QXGAMESpaToolView::runClock(const std::function<void()>& then, const std::function<void()>& handThen) {
     eng::Node* clock = findScene("sy/zhong");
     if (!clock) return;
@@ -131,7 +115,43 @@ void QXGAMESpaToolView::runClock(const std::function<void()>& then, const std::f
     }
 }
 
-// ---------------------------------------------------------------- pick
+// ---------------------------------------------------------------- rows
+
+using Bar = QXGAMESpaToolView;
+
+// In the order a pick tries them: the first tool whose hit test holds acts. A row with a picture
+// slides the bar out and drags that copy before its pick's work; the others pick by themselves.
+const CareToolRow<Bar> QXGAMESpaToolView::kRows[] = {
+    // name           picture               scale keepVisible tip           loop
+    {"fajia",         "",                   1.2f, false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::armClip, &Bar::moveClip, nullptr},
+    {"wan",           nullptr,              1.f,  false, {-0.3f, 0.3f}, nullptr,
+     &Bar::hitBowl, &Bar::pickBowl, nullptr, nullptr},
+    {"shuazi",        nullptr,              1.f,  false, {-0.7f, 0.7f}, nullptr,
+     nullptr, &Bar::pickBrush, &Bar::moveBrush, &Bar::releaseBrush},
+    {"caomei",        "qx_caom1.png",       1.2f, false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::armFruit, &Bar::moveFruit, nullptr},
+    {"chengzi",       "qx_chengzi1.png",    1.2f, false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::armFruit, &Bar::moveFruit, nullptr},
+    {"xiangjiao",     "qx_xiangjiao1.png",  1.2f, false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::armFruit, &Bar::moveFruit, nullptr},
+    {"moshagao",      "qx_moshag.png",      1.2f, false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::armTube, &Bar::moveTube, nullptr},
+    {"moshagaoshua",  "qx_moahashua.png",   1.5f, false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::armScrubBrush, &Bar::moveScrubBrush, &Bar::releaseScrubBrush},
+    {"penwu",         nullptr,              1.2f, false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::pickSprayer, &Bar::moveSprayer, &Bar::releaseSprayer},
+    {"hudie1",        nullptr,              1.f,  false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::tapButterfly, &Bar::moveButterfly, nullptr},
+    {"hudie2",        nullptr,              1.f,  false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::tapButterfly, &Bar::moveButterfly, nullptr},
+    {"hudie3",        nullptr,              1.f,  false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::tapButterfly, &Bar::moveButterfly, nullptr},
+    {"hudie4",        nullptr,              1.f,  false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::tapButterfly, &Bar::moveButterfly, nullptr},
+    {"hudie5",        nullptr,              1.f,  false, {-0.3f, 0.3f}, nullptr,
+     nullptr, &Bar::tapButterfly, &Bar::moveButterfly, nullptr},
+};
 
 bool QXGAMESpaToolView::onTouchBegan(eng::Touch* touch) {
     if (!touchEnabled || busy) return false;
@@ -143,142 +163,12 @@ bool QXGAMESpaToolView::onTouchBegan(eng::Touch* touch) {
             return false;
         }
     }
-    ParManager* par = ParManager::getInstance();
-    auto boxHit = [&](eng::Node* tool) { return tool && BaseView::getIsClickNode(tool, at); };
-
-    if (eng::Node* clip = getTool("fajia"); boxHit(clip)) {
-        HideUI();
-        startDrag(touch, clip, "", false, 1.2f);
-        if (eng::Node* onHead = findScene("sy/jiaqi")) EffectManager::getInstance()->playShanShuo(onHead);
-        if (eng::Node* target = findScene(kClipTarget)) par->addEffTiShi(target, 1.f);
-        return true;
-    }
-    if (eng::Node* bowl = getTool("wan"); bowl && BaseView::getIsClickNodeCircle(bowl, at, 150.f) && step == 2) {
-        HideUI();
-        openPopup<QXGAMESpaMianMoView>();
-        busy = false;  // the bar is out; the pop-up's report brings it back
-        return false;
-    }
-    if (eng::Node* brush = getTool("shuazi"); boxHit(brush)) {
-        if (brushLoaded) {
-            HideUI();
-            DrawManager::getInstance()->onDrawBegan(at);
-            startDrag(touch, brush, picture("qx_mianmoshua.png"), false, 1.f);
-            if (eng::Node* mask = findScene("ma/mianmo")) par->addGuideTiShi(mask, 1.f);
-            par->addNodeParticle(kBrushParticle, getDropingView(), 0.1f, 0.9f);
-        } else {
-            canShow = false;
-            busy = true;  // the bar stays up while the brush goes to the bowl
-            startDrag(touch, brush, picture("qx_mianmoshua_2.png"), false, 1.f);
-            if (eng::Node* paste = findBar(kPaste)) par->addGuideTiShi(paste, 1.f);
-            if (eng::Sprite* copy = getDropingView()) copy->setAnchorPoint({0.8f, 0.8f});
-        }
-        return true;
-    }
-    for (int i = 0; i < 3; ++i) {
-        eng::Node* fruit = getTool(kFruits[i]);
-        if (!boxHit(fruit)) continue;
-        HideUI();
-        startDrag(touch, fruit, picture(kFruitPictures[i]), false, 1.2f);
-        const std::string t = std::to_string(fruit->getTag());
-        eng::Node* places = findScene("sy/shuiguo");
-        for (eng::Node* slice : childrenOf(places)) {
-            if (slice->getOpacity() == 255) continue;
-            slice->stopAllActions();
-            slice->setOpacity(0);
-            slice->setVisible(false);
-        }
-        if (places) {
-            if (!secondSlicePlaced) EffectManager::getInstance()->playShanShuo(places->getChildByName(t + "_2"));
-            if (!firstSlicePlaced) EffectManager::getInstance()->playShanShuo(places->getChildByName(t + "_1"));
-        }
-        return true;
-    }
-    if (eng::Node* tube = getTool("moshagao"); boxHit(tube)) {
-        HideUI();
-        startDrag(touch, tube, picture("qx_moshag.png"), false, 1.2f);
-        if (eng::Node* spots = findScene("sy/moshagao")) {
-            spots->setVisible(true);
-            for (eng::Node* m : spots->getChildren())
-                if (m->getTag() != 0 && m->getName() == "tishi") EffectManager::getInstance()->playShanShuo(m);
-        }
-        return true;
-    }
-    if (eng::Node* scrub = getTool("moshagaoshua"); boxHit(scrub)) {
-        HideUI();
-        startDrag(touch, scrub, picture("qx_moahashua.png"), false, 1.5f);
-        for (eng::Node* s : childrenOf(findScene("sy/moshagao")))
-            if (s->getTag() != 0 && s->getName() == "moshagao") par->addEffTiShi(s, 0.65f);
-        if (eng::Node* jdt = findScene("jdt"); jdt && !jdt->isVisible()) {
-            jdt->setOpacity(0);
-            jdt->setVisible(true);
-            jdt->runAction(eng::FadeTo::create(0.5f, 255));
-            if (auto* bar = dynamic_cast<eng::LoadingBar*>(jdt->getChildByName("loading"))) bar->setPercent(0.f);
-        }
-        return true;
-    }
-    if (eng::Node* sprayer = getTool("penwu"); boxHit(sprayer)) {
-        if (!sprayerFilled) {
-            openPopup<QXGAMESpaMoShaView>();
-            busy = false;  // the bar stays up meanwhile
-            return false;
-        }
-        HideUI();
-        startDrag(touch, sprayer, picture("qx_penwuqi.png"), false, 1.2f);
-        if (eng::Node* body = findScene("ma/st")) par->addEffTiShi(body, 1.2f);
-        return true;
-    }
-    pickButterfly(at);
-    return false;
-}
-
-bool QXGAMESpaToolView::pickButterfly(eng::Vec2 at) {
-    QXGAMESpaView* scene = spaScene();
-    for (int n = 1; n <= QXGAMESpaView::kButterflies; ++n) {
-        eng::Node* tool = getTool(kButterflyTools[n - 1]);
-        if (!tool || !BaseView::getIsClickNode(tool, at)) continue;
-        ParManager::getInstance()->addWanChengXiaoParticle(tool, true);
-        SoundManager::getInstance()->playClickTool();
-        if (eng::Node* shadow = BaseView::getYingZi(tool)) shadow->setVisible(false);
-        tool->setVisible(false);
-        eng::Node* layout = scene ? scene->getButterflyLayout(n) : nullptr;
-        if (scene) scene->stageTapsOn = true;
-        if (layout) {
-            layout->setVisible(true);
-            eng::Timeline* timeline =
-                ReaderManager::getActionFromStudio("qx_csb/2_hudie_" + std::to_string(n) + ".csb", false);
-            layout->runAction(timeline);
-            timeline->play("animation1", false);
-        }
-        later(n == 2 ? 2.5f : 2.f, [this, n] {
-            QXGAMESpaView* s = spaScene();
-            eng::Node* l = s ? s->getButterflyLayout(n) : nullptr;
-            if (!l) return;
-            if (n != 1) {
-                if (auto* t = dynamic_cast<eng::Timeline*>(l->getActionByTag(ReaderManager::kTimelineTag)))
-                    t->play("animation2", true);
-                return;
-            }
-            l->setVisible(false);
-            eng::Node* ui = s->getUINode();
-            eng::Node* rest = findNodeByPath(l, "sy/hudie/st");
-            eng::Node* flying = ReaderManager::getActionNodeFromStudio("qx_csb/2_hudie_fei_anim1.csb", ALIGN_NONE,
-                                                                       SCALE_NONE, true, 1024, 680);
-            flying->setName(QXGAMESpaView::kClickAnim);
-            ui->addChild(flying);
-            if (rest && rest->getParent()) flying->setPosition(ui->toNode(rest->getParent()->toWorld(rest->getPosition())));
-            HeadManager::getInstance()->addClickHead(flying, HEAD_CENTER);
-        });
-        bool anyLeft = false;
-        for (const char* name : kButterflyTools)
-            if (eng::Node* t = getTool(name); t && t->isVisible()) anyLeft = true;
-        if (!anyLeft) setUIVisible(false);
-        return true;
+    for (const CareToolRow<Bar>& row : kRows) {
+        eng::Node* tool = getTool(row.name);
+        if (tool && rowHit(row, tool, at)) return pickRow(row, touch, tool, kPictures);
     }
     return false;
 }
-
-// ---------------------------------------------------------------- move
 
 void QXGAMESpaToolView::onTouchMoved(eng::Touch* touch) {
     finger_ = touch->getLocation();
@@ -286,21 +176,155 @@ void QXGAMESpaToolView::onTouchMoved(eng::Touch* touch) {
 }
 
 void QXGAMESpaToolView::onToolMoved(eng::Touch* touch) {
-    const std::string& name = getDropNode()->getName();
-    if (isButterflyTool(name)) moveButterfly(touch);
-    else if (name == "penwu") moveSprayer(touch);
-    else if (name == "moshagaoshua") moveScrubBrush(touch);
-    else if (name == "moshagao") moveTube(touch);
-    else if (isFruit(name)) moveFruit(touch);
-    else if (name == "shuazi") brushLoaded ? moveLoadedBrush(touch) : moveUnloadedBrush(touch);
-    else if (name == "fajia") moveClip(touch);
+    if (const CareToolRow<Bar>* row = findRow(kRows, getDropNode()->getName())) moveRow(*row, touch);
 }
 
-void QXGAMESpaToolView::moveButterfly(eng::Touch* touch) {
+void QXGAMESpaToolView::onToolReleased(eng::Touch* touch) {
+    if (const CareToolRow<Bar>* row = findRow(kRows, getDropNode()->getName())) releaseRow(*row);
+}
+
+// ---------------------------------------------------------------- picks
+
+bool QXGAMESpaToolView::armClip(eng::Touch*, eng::Node*) {
+    if (eng::Node* onHead = findScene("sy/jiaqi")) EffectManager::getInstance()->playShanShuo(onHead);
+    if (eng::Node* target = findScene(kClipTarget)) ParManager::getInstance()->addEffTiShi(target, 1.f);
+    return true;
+}
+
+bool QXGAMESpaToolView::hitBowl(eng::Node* bowl, eng::Vec2 at) const {
+    return BaseView::getIsClickNodeCircle(bowl, at, 150.f) && step == 2;
+}
+
+// The face-mask pop-up opens with the bar out; its report brings the bar back.
+bool QXGAMESpaToolView::pickBowl(eng::Touch*, eng::Node*) {
+    HideUI();
+    openPopup<QXGAMESpaMianMoView>();
+    busy = false;
+    return false;
+}
+
+// Loaded, the brush paints the mask; unloaded, it goes to the bowl first with the bar kept up.
+bool QXGAMESpaToolView::pickBrush(eng::Touch* touch, eng::Node* brush) {
+    ParManager* par = ParManager::getInstance();
+    if (brushLoaded) {
+        HideUI();
+        DrawManager::getInstance()->onDrawBegan(touch->getLocation());
+        startDrag(touch, brush, picture("qx_mianmoshua.png"), false, 1.f);
+        if (eng::Node* mask = findScene("ma/mianmo")) par->addGuideTiShi(mask, 1.f);
+        par->addNodeParticle(kBrushParticle, getDropingView(), 0.1f, 0.9f);
+    } else {
+        canShow = false;
+        busy = true;
+        startDrag(touch, brush, picture("qx_mianmoshua_2.png"), false, 1.f);
+        if (eng::Node* paste = findBar(kPaste)) par->addGuideTiShi(paste, 1.f);
+        if (eng::Sprite* copy = getDropingView()) copy->setAnchorPoint({0.8f, 0.8f});
+    }
+    return true;
+}
+
+// Every slice place not yet at 255 is cleared; the fruit's unplaced slices blink.
+bool QXGAMESpaToolView::armFruit(eng::Touch*, eng::Node* fruit) {
+    const std::string t = std::to_string(fruit->getTag());
+    eng::Node* places = findScene("sy/shuiguo");
+    for (eng::Node* slice : childrenOf(places)) {
+        if (slice->getOpacity() == 255) continue;
+        slice->stopAllActions();
+        slice->setOpacity(0);
+        slice->setVisible(false);
+    }
+    if (places) {
+        if (!secondSlicePlaced) EffectManager::getInstance()->playShanShuo(places->getChildByName(t + "_2"));
+        if (!firstSlicePlaced) EffectManager::getInstance()->playShanShuo(places->getChildByName(t + "_1"));
+    }
+    return true;
+}
+
+bool QXGAMESpaToolView::armTube(eng::Touch*, eng::Node*) {
+    if (eng::Node* spots = findScene("sy/moshagao")) {
+        spots->setVisible(true);
+        for (eng::Node* m : spots->getChildren())
+            if (m->getTag() != 0 && m->getName() == "tishi") EffectManager::getInstance()->playShanShuo(m);
+    }
+    return true;
+}
+
+// Hints on the paste spots; the progress bar "jdt" fades in at 0 %.
+bool QXGAMESpaToolView::armScrubBrush(eng::Touch*, eng::Node*) {
+    for (eng::Node* s : childrenOf(findScene("sy/moshagao")))
+        if (s->getTag() != 0 && s->getName() == "moshagao") ParManager::getInstance()->addEffTiShi(s, 0.65f);
+    if (eng::Node* jdt = findScene("jdt"); jdt && !jdt->isVisible()) {
+        jdt->setOpacity(0);
+        jdt->setVisible(true);
+        jdt->runAction(eng::FadeTo::create(0.5f, 255));
+        if (auto* bar = dynamic_cast<eng::LoadingBar*>(jdt->getChildByName("loading"))) bar->setPercent(0.f);
+    }
+    return true;
+}
+
+// Empty, the sprayer opens the flower-spray pop-up with the bar kept up; filled, it is dragged.
+bool QXGAMESpaToolView::pickSprayer(eng::Touch* touch, eng::Node* sprayer) {
+    if (!sprayerFilled) {
+        openPopup<QXGAMESpaMoShaView>();
+        busy = false;
+        return false;
+    }
+    HideUI();
+    startDrag(touch, sprayer, picture("qx_penwuqi.png"), false, 1.2f);
+    if (eng::Node* body = findScene("ma/st")) ParManager::getInstance()->addEffTiShi(body, 1.2f);
+    return true;
+}
+
+// A tapped butterfly flies off (never dragged); with none left the bar slides out for good.
+bool QXGAMESpaToolView::tapButterfly(eng::Touch*, eng::Node* tool) {
+    const int n = butterflyNumber(tool->getName());
+    QXGAMESpaView* scene = spaScene();
+    ParManager::getInstance()->addWanChengXiaoParticle(tool, true);
+    SoundManager::getInstance()->playClickTool();
+    if (eng::Node* shadow = BaseView::getYingZi(tool)) shadow->setVisible(false);
+    tool->setVisible(false);
+    eng::Node* layout = scene ? scene->getButterflyLayout(n) : nullptr;
+    if (scene) scene->stageTapsOn = true;
+    if (layout) {
+        layout->setVisible(true);
+        eng::Timeline* timeline =
+            ReaderManager::getActionFromStudio("qx_csb/2_hudie_" + std::to_string(n) + ".csb", false);
+        layout->runAction(timeline);
+        timeline->play("animation1", false);
+    }
+    later(n == 2 ? 2.5f : 2.f, [this, n] {
+        QXGAMESpaView* s = spaScene();
+        eng::Node* l = s ? s->getButterflyLayout(n) : nullptr;
+        if (!l) return;
+        if (n != 1) {
+            if (auto* t = dynamic_cast<eng::Timeline*>(l->getActionByTag(ReaderManager::kTimelineTag)))
+                t->play("animation2", true);
+            return;
+        }
+        l->setVisible(false);
+        eng::Node* ui = s->getUINode();
+        eng::Node* rest = findNodeByPath(l, "sy/hudie/st");
+        eng::Node* flying = ReaderManager::getActionNodeFromStudio("qx_csb/2_hudie_fei_anim1.csb", ALIGN_NONE,
+                                                                   SCALE_NONE, true, 1024, 680);
+        flying->setName(QXGAMESpaView::kClickAnim);
+        ui->addChild(flying);
+        if (rest && rest->getParent()) flying->setPosition(ui->toNode(rest->getParent()->toWorld(rest->getPosition())));
+        HeadManager::getInstance()->addClickHead(flying, HEAD_CENTER);
+    });
+    bool anyLeft = false;
+    for (const char* name : kButterflyTools)
+        if (eng::Node* t = getTool(name); t && t->isVisible()) anyLeft = true;
+    if (!anyLeft) setUIVisible(false);
+    return false;
+}
+
+// ---------------------------------------------------------------- moves
+
+// A dragged butterfly (no pick starts one) settles on its spot within circle 150.
+void QXGAMESpaToolView::moveButterfly(eng::Touch*, eng::Vec2 tip) {
     eng::Node* tool = getDropNode();
     eng::Node* spots = findScene("sy/hudie");
     eng::Node* spot = spots ? spots->getChildByTag(tool->getTag()) : nullptr;
-    if (!spot || !BaseView::getIsClickNodeCircle(spot, getTipPoint(touch, -0.3f, 0.3f), 150.f)) return;
+    if (!spot || !BaseView::getIsClickNodeCircle(spot, tip, 150.f)) return;
     busy = true;
     if (QXGAMESpaView* scene = spaScene()) scene->stageTapsOn = true;
     getDropingView()->setVisible(false);
@@ -311,7 +335,8 @@ void QXGAMESpaToolView::moveButterfly(eng::Touch* touch) {
     HeadManager::getInstance()->addClickHead(spot, HEAD_CENTER);
 }
 
-void QXGAMESpaToolView::moveSprayer(eng::Touch* touch) {
+// The finger itself (not a tip) on the body sprays it; the step ends 2 s later.
+void QXGAMESpaToolView::moveSprayer(eng::Touch* touch, eng::Vec2) {
     eng::Node* body = findScene("ma/st");
     if (!body || !BaseView::getIsClickNode(body, touch->getLocation())) return;
     ParManager::getInstance()->removeEffTiShi(body);
@@ -330,15 +355,16 @@ void QXGAMESpaToolView::moveSprayer(eng::Touch* touch) {
         busy = false;
         if (canShow) {
             showUI();
-            pageLater(5, 0.5f);
+            pageToLater(5, 0.5f);
         }
     });
 }
 
-void QXGAMESpaToolView::moveScrubBrush(eng::Touch* touch) {
+// Each spot within circle 180 loses 2 of its 100 per move; the bar and the overlay show the
+// progress; 100 % finishes the step.
+void QXGAMESpaToolView::moveScrubBrush(eng::Touch*, eng::Vec2 tip) {
     eng::Node* spots = findScene("sy/moshagao");
     if (!spots) return;
-    const eng::Vec2 tip = getTipPoint(touch, -0.3f, 0.3f);
     eng::Node* jdt = findScene("jdt");
     auto* bar = jdt ? dynamic_cast<eng::LoadingBar*>(jdt->getChildByName("loading")) : nullptr;
     for (eng::Node* s : spots->getChildren()) {
@@ -403,15 +429,15 @@ void QXGAMESpaToolView::finishScrub() {
             busy = false;
             if (canShow) {
                 showUI();
-                pageLater(4, 0.5f);
+                pageToLater(4, 0.5f);
             }
         })));
 }
 
-void QXGAMESpaToolView::moveTube(eng::Touch* touch) {
+// The first marker within circle 200 lays its paste spot (1 s); the seventh finishes the step.
+void QXGAMESpaToolView::moveTube(eng::Touch*, eng::Vec2 tip) {
     eng::Node* spots = findScene("sy/moshagao");
     if (!spots) return;
-    const eng::Vec2 tip = getTipPoint(touch, -0.3f, 0.3f);
     for (eng::Node* m : spots->getChildren()) {
         if (m->getTag() == 0 || m->getName() != "tishi" || !BaseView::getIsClickNodeCircle(m, tip, 200.f)) continue;
         eng::Node* spot = nullptr;
@@ -467,11 +493,11 @@ bool QXGAMESpaToolView::placeSlice(eng::Node* slice, eng::Vec2 tip) {
     return true;
 }
 
-void QXGAMESpaToolView::moveFruit(eng::Touch* touch) {
+// Places the fruit's two slices; both placed runs the clock, then the slices take taps.
+void QXGAMESpaToolView::moveFruit(eng::Touch*, eng::Vec2 tip) {
     eng::Node* places = findScene("sy/shuiguo");
     if (!places) return;
     const std::string t = std::to_string(getDropNode()->getTag());
-    const eng::Vec2 tip = getTipPoint(touch, -0.3f, 0.3f);
     eng::Node* first = places->getChildByName(t + "_1");
     if (!firstSlicePlaced && placeSlice(first, tip)) firstSlicePlaced = true;
     if (!secondSlicePlaced) {
@@ -492,9 +518,14 @@ void QXGAMESpaToolView::moveFruit(eng::Touch* touch) {
         nullptr);
 }
 
-void QXGAMESpaToolView::moveLoadedBrush(eng::Touch* touch) {
+void QXGAMESpaToolView::moveBrush(eng::Touch* touch, eng::Vec2 tip) {
+    if (brushLoaded) moveLoadedBrush(tip);
+    else moveUnloadedBrush(touch);
+}
+
+// Paints at the tip into the mask; a tip on the mask marks it touched.
+void QXGAMESpaToolView::moveLoadedBrush(eng::Vec2 tip) {
     auto* mask = dynamic_cast<eng::Sprite*>(findScene("ma/mianmo"));
-    const eng::Vec2 tip = getTipPoint(touch, -0.7f, 0.7f);
     if (mask && BaseView::getIsClickNode(mask, tip)) {
         ParManager::getInstance()->removeGuideTiShi(mask);
         ParManager::getInstance()->removeEffTiShi(mask);
@@ -505,6 +536,7 @@ void QXGAMESpaToolView::moveLoadedBrush(eng::Touch* touch) {
     DrawManager::getInstance()->drawImage(mask, tip, kMaskCanvas, kMaskPicture, DRAWTYPE_COPY, 15, true);
 }
 
+// The tip (-0.7, -0.7) on the bowl's paste loads the brush.
 void QXGAMESpaToolView::moveUnloadedBrush(eng::Touch* touch) {
     eng::Node* paste = findBar(kPaste);
     if (!paste || !BaseView::getIsClickNode(paste, getTipPoint(touch, -0.7f, -0.7f))) return;
@@ -552,9 +584,10 @@ void QXGAMESpaToolView::brushLoadedEnd() {
     DrawManager::getInstance()->onDrawBegan(finger_);
 }
 
-void QXGAMESpaToolView::moveClip(eng::Touch* touch) {
+// The tip on the clip's place puts the clip in and the forelock away; step 2 0.5 s later.
+void QXGAMESpaToolView::moveClip(eng::Touch*, eng::Vec2 tip) {
     eng::Node* target = findScene(kClipTarget);
-    if (!target || !BaseView::getIsClickNode(target, getTipPoint(touch, -0.3f, 0.3f))) return;
+    if (!target || !BaseView::getIsClickNode(target, tip)) return;
     ParManager::getInstance()->removeEffTiShi(target);
     getDropingView()->setVisible(false);
     busy = true;
@@ -573,15 +606,17 @@ void QXGAMESpaToolView::moveClip(eng::Touch* touch) {
     });
 }
 
-// ---------------------------------------------------------------- release
+// ---------------------------------------------------------------- releases
 
-void QXGAMESpaToolView::onToolReleased(eng::Touch* touch) {
-    const std::string& name = getDropNode()->getName();
-    if ((name == "moshagaoshua" && step == 12) || (name == "penwu" && step == 21))
-        pageLater(name == "penwu" ? 5 : 4, 0.5f);
-    if (name == "shuazi") releaseBrush();
+void QXGAMESpaToolView::releaseScrubBrush() {
+    if (step == 12) pageToLater(4, 0.5f);
 }
 
+void QXGAMESpaToolView::releaseSprayer() {
+    if (step == 21) pageToLater(5, 0.5f);
+}
+
+// A touched mask is whole at once; the clock runs, and the next page comes 6 s later.
 void QXGAMESpaToolView::releaseBrush() {
     busy = false;
     if (!maskTouched) return;

@@ -13,6 +13,7 @@
 #include "shell/app/game_main.h"
 #include "shell/app/screen_manager.h"
 #include "shell/app/sdk_natives.h"
+#include "shell/core/core_settings.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/main_layer.h"
 #include "shell/core/navigation.h"
@@ -59,6 +60,7 @@ void GameApplication::initContextAttributes() {
 bool GameApplication::launch() {
     registerJavaNatives();
     Navigation::install(&g_navigation);
+    registerCoreSettings();
     // An ad-locked item that unlocks plays the appear sparkle with its sound.
     RewardVideoManager::getInstance()->setUnlockEffect(
         [](eng::Node* item) { ParManager::getInstance()->addChuXianParticle(item); });

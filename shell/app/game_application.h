@@ -7,8 +7,9 @@
 //   initContextAttributes(): RGBA 8/8/8/8, depth 24, stencil 8, no multisampling.
 //   launch(): registers the natives the Java side calls (registerJavaNatives, one engine run's
 //     registry); installs the Navigation of the layers below (the scene switcher and the top
-//     buttons); fills the SceneRegistry (the application's scenes and each game folder's) and
-//     the PanelRegistry (the services' panels); creates the window's view titled "My Game" when there is none; frame
+//     buttons); creates the core's owners of saved settings (registerCoreSettings), so that
+//     their groups are read first; fills the SceneRegistry (the application's scenes and each
+//     game folder's) and the PanelRegistry (the services' panels); creates the window's view titled "My Game" when there is none; frame
 //     statistics off, frame interval 1/60 s; GameMain::onRun; then, with the stored flag
 //     "yinsi_agree" (default false) true, ScreenManager::changeScene(SCENE_LOGO, false), else the
 //     consent view YinSiView as MainLayer's UI node. Answers true.

@@ -1,6 +1,8 @@
 #include "shell/core/collection_manager.h"
 
+#include "engine/platform/kv_store.h"
 #include "shell/core/game_reset.h"
+#include "shell/core/local_manager.h"
 
 namespace {
 CollectionManager* g_collect = nullptr;
@@ -14,6 +16,16 @@ CollectionManager* CollectionManager::getInstance() {
             g_collect->getCollectList().clear();
             g_collect->initCollect();
         });
+        LocalManager::getInstance()->registerGroup(
+            "collection",
+            [](eng::KeyValueStore& store) {
+                for (COLLECT_TYPE& c : g_collect->getCollectList())
+                    c.open = store.getBool(LocalManager::key("collection", c.id, "_open"), false);
+            },
+            [](eng::KeyValueStore& store) {
+                for (const COLLECT_TYPE& c : g_collect->getCollectList())
+                    store.setBool(LocalManager::key("collection", c.id, "_open"), c.open);
+            });
     }
     return g_collect;
 }

@@ -2,6 +2,9 @@
 // that nothing reads, and the won flag). The flags are loaded from the saved settings at
 // start-up (LocalManager::readLocal); nothing in the game wins a card.
 //
+// Saved settings (LocalManager group "collection", registered by getInstance()):
+// "collection<id>_open" bool, default false, per card.
+//
 // Life: created by the first getInstance(), which runs initCollect; never destroyed. A
 // registered game reset (shell/core/game_reset.h) restores the twelve closed cards.
 #pragma once

@@ -1,6 +1,7 @@
 #include "shell/core/daily_manager.h"
 
 #include "engine/platform/clock.h"
+#include "engine/platform/kv_store.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/local_manager.h"
 
@@ -13,6 +14,19 @@ DailyManager* DailyManager::getInstance() {
     if (!g_daily) {
         g_daily = new DailyManagerInstance();
         registerGameReset([] { *static_cast<DailyManagerInstance*>(g_daily) = DailyManagerInstance(); });
+        LocalManager::getInstance()->registerGroup(
+            "daily",
+            [](eng::KeyValueStore& store) {
+                if (g_daily->getDailyList().empty()) return;
+                g_daily->setDailyTime(store.getInt("dailyTime", 0));
+                for (DAILY_TYPE& d : g_daily->getDailyList())
+                    d.open = store.getBool(LocalManager::key("daily", d.day, "_open"), false);
+            },
+            [](eng::KeyValueStore& store) {
+                store.setInt("dailyTime", g_daily->getDailyTime());
+                for (const DAILY_TYPE& d : g_daily->getDailyList())
+                    store.setBool(LocalManager::key("daily", d.day, "_open"), d.open);
+            });
     }
     return g_daily;
 }

@@ -3,6 +3,9 @@
 // settings at start-up (LocalManager::readLocal); every claim is saved at once through
 // LocalManager::writeLocal_Daily. Nothing in the game asks for a claim.
 //
+// Saved settings (LocalManager group "daily", registered by getInstance()): "dailyTime" int
+// (default 0), then "daily<id>_open" bool (false) per day; not read when the list is empty.
+//
 // Life: created by the first getInstance() with dailyTime 0 and initDaily; never destroyed. A
 // registered game reset (shell/core/game_reset.h) restores that state.
 #pragma once

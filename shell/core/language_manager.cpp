@@ -1,6 +1,7 @@
 #include "shell/core/language_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/kv_store.h"
 #include "engine/platform/plist.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/local_manager.h"
@@ -17,6 +18,19 @@ LanguageManager* LanguageManager::getInstance() {
     if (!g_language) {
         g_language = new LanguageManager();
         registerGameReset([] { *g_language = LanguageManager(); });
+        LocalManager::getInstance()->registerGroup(
+            "language",
+            [](eng::KeyValueStore& store) {
+                // A stored value outside 1..13 (a damaged or foreign store) counts as none: the
+                // device is asked, as on a first start.
+                int stored = store.getInt("language", LANGUAGE_SYSTEM);
+                if (stored != LANGUAGE_SYSTEM && (stored < LANGUAGE_ZHONGWEN || stored > LANGUAGE_DEYU)) {
+                    eng::log("stored language %d is not one of 1..13: following the device", stored);
+                    stored = LANGUAGE_SYSTEM;
+                }
+                g_language->setCurrentLanguage(static_cast<LANGUAGE_TYPE>(stored));
+            },
+            [](eng::KeyValueStore& store) { store.setInt("language", g_language->getCurrentLanguage()); });
     }
     return g_language;
 }

@@ -15,6 +15,11 @@
 // asks the device again. When the Java side has no "getLanguage" method the language keeps its
 // value and nothing is saved.
 //
+// Saved settings (LocalManager group "language", registered by getInstance()): "language" int,
+// default 0: the current language; read at start-up into setCurrentLanguage. A stored value
+// outside 1..13 is read as 0 (logged), so the device's language is asked for as on a first
+// start.
+//
 // Life: created by the first getInstance() with language 1 and no texts; never destroyed. A
 // registered game reset (shell/core/game_reset.h) restores that state.
 #pragma once

@@ -1,42 +1,60 @@
-// LocalManager: the saved settings, on the engine's key-value store (KeyValueStore). It reads
-// every setting once at start-up into the component that owns it, and writes each group back
-// when its owner changes it. It never deletes a key and never flushes (the store writes through).
+// LocalManager: the saved settings, on the engine's key-value store (KeyValueStore).
 //
-// Keys (id in decimal, no leading zeros):
-//   "language"              int  (0)     LanguageManager's language; 0 follows the device
-//   "map<id>_open"          bool (false) map level 1..10; written only: start-up opens every level
-//   "collection<id>_open"   bool (false) collection card 1..12
-//   "trophy<id>_x" / "_y"   int  (0)     trophy 1..9 position in the trophy room
-//   "trophy<id>_open"       bool (false) trophy 1..9 won
-//   "dailyTime"             int  (0)     day of the month of the last daily reward
-//   "daily<id>_open"        bool (false) daily-reward day 1..7 claimed
-//   "sound_flag"            bool (true)  sound on
-// ("yinsi_agree", the privacy consent, lives in the same store but is not handled here.)
+// The components that own saved fields register them here as a named group: a reader, run at
+// readLocal, that loads the group's keys into its owner, and a writer that stores them back when
+// the owner changes them. Each owner documents its own keys and defaults. LocalManager knows no
+// owner: it only runs the registered groups. It never deletes a key and never flushes (the store
+// writes through); a missing key yields its default.
 //
-// readLocal, in this order: language (setCurrentLanguage with the stored value, which loads the
-// texts and asks the Java side when it is 0), map (every entry open, whatever is stored),
-// collection, trophies, daily, sound (SoundManager::setSoundFlag). A group whose owner's list is
-// empty is skipped. A missing key yields its default.
+// The core's owners register from their getInstance(); registerCoreSettings()
+// (shell/core/core_settings.h) creates them in the read order before readLocal: language, map,
+// collection, trophies, daily, sound. ("yinsi_agree", the privacy consent, lives in the same
+// store but is not a group.)
 //
-// A stateless singleton: created by the first getInstance(), never destroyed.
+// A singleton: created by the first getInstance(), never destroyed; its groups outlive a game
+// reset.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class KeyValueStore;
+}
 
 class LocalManager {
 public:
+    using Access = std::function<void(eng::KeyValueStore&)>;
+
     static LocalManager* getInstance();
 
-    void readLocal();
+    // Registers the group `name`. A name registered again keeps its place in the read order and
+    // takes the new functions.
+    void registerGroup(const std::string& name, Access read, Access write);
 
-    // "language" := LanguageManager::getCurrentLanguage().
-    void writeLocal_Language();
-    // "sound_flag" := SoundManager::getSoundFlag().
-    void writeLocal_Sound();
-    // "map<id>_open" for every map entry, in list order.
-    void writeLocal_Map();
-    // "collection<id>_open" for every card, in list order.
-    void writeLocal_Collect();
-    // "trophy<id>_x", "trophy<id>_y", "trophy<id>_open" for every trophy, in list order.
-    void writeLocal_Trophy();
-    // "dailyTime", then "daily<id>_open" for every day, in list order.
-    void writeLocal_Daily();
+    // Runs every group's reader, in registration order.
+    void readLocal();
+    // Runs the group's writer; an unknown group is logged and nothing is written.
+    void writeLocal(const std::string& name);
+
+    // The writers of the core's groups.
+    void writeLocal_Language() { writeLocal("language"); }
+    void writeLocal_Sound() { writeLocal("sound"); }
+    void writeLocal_Map() { writeLocal("map"); }
+    void writeLocal_Collect() { writeLocal("collection"); }
+    void writeLocal_Trophy() { writeLocal("trophy"); }
+    void writeLocal_Daily() { writeLocal("daily"); }
+
+    // The key of an entry's field: group, id in decimal (no leading zeros) and field run
+    // together ("trophy", 3, "_x" -> "trophy3_x").
+    static std::string key(const char* group, int id, const char* field);
+
+private:
+    struct Group {
+        std::string name;
+        Access read;
+        Access write;
+    };
+    std::vector<Group> groups_;
 };

@@ -1,5 +1,6 @@
 #include "shell/core/map_manager.h"
 
+#include "engine/platform/kv_store.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/local_manager.h"
 
@@ -16,6 +17,16 @@ MapManager* MapManager::getInstance() {
     if (!g_map) {
         g_map = new MapManagerInstance();
         registerGameReset([] { *static_cast<MapManagerInstance*>(g_map) = MapManagerInstance(); });
+        // Start-up opens every level, whatever is stored: the map keys are only written.
+        LocalManager::getInstance()->registerGroup(
+            "map",
+            [](eng::KeyValueStore&) {
+                for (MAP_TYPE& m : g_map->getMapList()) m.open = true;
+            },
+            [](eng::KeyValueStore& store) {
+                for (const MAP_TYPE& m : g_map->getMapList())
+                    store.setBool(LocalManager::key("map", m.id, "_open"), m.open);
+            });
     }
     return g_map;
 }

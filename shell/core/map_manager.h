@@ -4,6 +4,9 @@
 // (MapView) records every tapped level with setCurrentMap; nothing reads the current map or the
 // new-open map, and no screen calls getMap or openMap.
 //
+// Saved settings (LocalManager group "map", registered by getInstance()): "map<id>_open" bool
+// per entry, written only: start-up opens every entry, whatever is stored.
+//
 // Life: created by the first getInstance() with ten closed entries, new-open map 0 and current
 // map 1; never destroyed. A registered game reset (shell/core/game_reset.h) restores that state.
 #pragma once

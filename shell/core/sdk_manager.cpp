@@ -1,5 +1,6 @@
 #include "shell/core/sdk_manager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 
@@ -95,7 +96,9 @@ int SDKManager::getBannerHeight() {
     eng::JavaBridge& bridge = eng::JavaBridge::get();
     eng::JavaMethod m = bridge.findStaticMethod(kPlatformHelperClass, "getBannerHeight", "()Ljava/lang/String;");
     if (m.missing()) return 15;
-    return parseDecimal(bridge.callString(m)) + 15;
+    // Added in a wider type and clamped: an absurd answer near INT_MAX must not overflow.
+    const long long height = static_cast<long long>(parseDecimal(bridge.callString(m))) + 15;
+    return static_cast<int>(std::min<long long>(height, INT_MAX));
 }
 
 int SDKManager::getStatusBarHeight() { return static_cast<int>(eng::Engine::instance().safeAreaOriginX()); }

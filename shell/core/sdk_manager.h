@@ -55,7 +55,8 @@ public:
     void onBannerSuccess();
     void onBannerClose();
     // "getBannerHeight" read as a decimal integer (leading blanks, optional sign, digits up to
-    // the first non-digit; 0 when there are none) plus 15; 15 when the method is missing.
+    // the first non-digit; 0 when there are none; saturated at the int range) plus 15, at most
+    // INT_MAX; 15 when the method is missing.
     int getBannerHeight();
     // The engine's safe-area origin x, truncated (the left inset in landscape). No Java call.
     int getStatusBarHeight();

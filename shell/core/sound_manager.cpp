@@ -2,6 +2,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/platform/audio.h"
+#include "engine/platform/kv_store.h"
 #include "engine/scene/scene.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/local_manager.h"
@@ -15,6 +16,9 @@ SoundManager* SoundManager::getInstance() {
     if (!g_sound) {
         g_sound = new SoundManagerInstance();
         registerGameReset([] { *static_cast<SoundManagerInstance*>(g_sound) = SoundManagerInstance(); });
+        LocalManager::getInstance()->registerGroup(
+            "sound", [](eng::KeyValueStore& store) { g_sound->setSoundFlag(store.getBool("sound_flag", true)); },
+            [](eng::KeyValueStore& store) { store.setBool("sound_flag", g_sound->getSoundFlag()); });
     }
     return g_sound;
 }

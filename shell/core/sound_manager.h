@@ -14,6 +14,9 @@
 // not free it. With no running scene there is nothing to time it: the call plays but leaves the
 // slot free.
 //
+// Saved settings (LocalManager group "sound", registered by getInstance()): "sound_flag" bool,
+// default true: the SoundFlag.
+//
 // Life: created by the first getInstance() (SoundFlag true, no loop, slot free); never
 // destroyed. A registered game reset (shell/core/game_reset.h) restores that state.
 #pragma once

@@ -1,6 +1,7 @@
 #include "shell/core/trophy_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/kv_store.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/local_manager.h"
 
@@ -17,6 +18,22 @@ TrophyManager* TrophyManager::getInstance() {
     if (!g_trophy) {
         g_trophy = new TrophyManagerInstance();
         registerGameReset([] { *static_cast<TrophyManagerInstance*>(g_trophy) = TrophyManagerInstance(); });
+        LocalManager::getInstance()->registerGroup(
+            "trophy",
+            [](eng::KeyValueStore& store) {
+                for (TROPHY_TYPE& t : g_trophy->getTrophyList()) {
+                    t.x = store.getInt(LocalManager::key("trophy", t.id, "_x"), 0);
+                    t.y = store.getInt(LocalManager::key("trophy", t.id, "_y"), 0);
+                    t.open = store.getBool(LocalManager::key("trophy", t.id, "_open"), false);
+                }
+            },
+            [](eng::KeyValueStore& store) {
+                for (const TROPHY_TYPE& t : g_trophy->getTrophyList()) {
+                    store.setInt(LocalManager::key("trophy", t.id, "_x"), t.x);
+                    store.setInt(LocalManager::key("trophy", t.id, "_y"), t.y);
+                    store.setBool(LocalManager::key("trophy", t.id, "_open"), t.open);
+                }
+            });
     }
     return g_trophy;
 }

@@ -3,6 +3,9 @@
 // start-up (LocalManager::readLocal) and saved by openTrophy and changeTrophyPosition. A
 // position of (0, 0) means the trophy has not been placed yet.
 //
+// Saved settings (LocalManager group "trophy", registered by getInstance()): per trophy, in list
+// order, "trophy<id>_x" and "trophy<id>_y" int (default 0) and "trophy<id>_open" bool (false).
+//
 // Life: created by the first getInstance() with trophies 1 to 9 at (0, 0), closed, and new-open
 // trophy 0; never destroyed. A registered game reset (shell/core/game_reset.h) restores that state.
 #pragma once

@@ -138,8 +138,9 @@ protected:
 }  // namespace
 
 // The table, read against the lists that use it: each makeup word has first-page items 3, 4
-// (interstitial) and 5 (video) and second-page items 6, 7 and 8 (video); the saddle colours and
-// patterns unlock by interstitial only; and so on.
+// (interstitial) and 5 (video) and second-page items 6, 7 (interstitial) and 8 (video); the
+// second pages of the saddle colours and patterns unlock by interstitial only, while their first
+// pages' item 4 needs a video; and so on.
 TEST_F(RewardVideoTest, LockTableHoldsEveryListItemAndNodeWithItsAdKind) {
     struct Expect {
         std::string name;

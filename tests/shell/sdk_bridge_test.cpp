@@ -2,6 +2,7 @@
 // outgoing static methods with their names and signatures, the natives the Java side calls back
 // (installed apps, splash closed, ads ready and closed) and a Java side that lacks methods.
 
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -137,7 +138,10 @@ TEST_F(SdkBridgeTest, BannerHeightIsTheAnswerPlusFifteen) {
         int height;
     };
     const Case cases[] = {{std::string("50"), 65}, {std::nullopt, 15}, {std::string("abc"), 15},
-                          {std::string(""), 15},   {std::string("  120px"), 135}, {std::string("-5"), 10}};
+                          {std::string(""), 15},   {std::string("  120px"), 135}, {std::string("-5"), 10},
+                          // Absurd answers saturate instead of overflowing.
+                          {std::string("2147483632"), INT_MAX}, {std::string("2147483647"), INT_MAX},
+                          {std::string("99999999999"), INT_MAX}, {std::string("-99999999999"), INT_MIN + 15}};
     for (const Case& c : cases) {
         answers.bannerHeight = c.answer;
         bootOnLogo();

@@ -25,6 +25,7 @@
 #include "shell/core/sdk_manager.h"
 #include "shell/core/sound_manager.h"
 #include "shell/core/trophy_manager.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -121,6 +122,26 @@ TEST_F(SettingsTest, ADeviceAnswerOutsideTheLanguagesIsAskedAgainNextStart) {
     EXPECT_EQ(store().getInt("language", -1), 11);
 }
 
+TEST_F(SettingsTest, AStoredLanguageOutsideTheLanguagesIsAsIfNoneWasStored) {
+    answers.language = "9";  // the device speaks a language of the game
+    ASSERT_TRUE(host->boot());
+    for (int stored : {14, -1, 2147483647}) {
+        store().setInt("language", stored);  // a damaged or foreign store
+        ASSERT_TRUE(host->restart()) << stored;
+        EXPECT_EQ(eng::ScriptedJavaSide::get().callCount("getLanguage"), 1u) << stored;
+        EXPECT_EQ(LanguageManager::getInstance()->getCurrentLanguage(), LANGUAGE_FAYU) << stored;
+        EXPECT_EQ(LanguageManager::getInstance()->getInfo("2_1"), "Offrons au poney une journée de spa relaxante !");
+        EXPECT_EQ(store().getInt("language", -1), 9) << stored;
+    }
+    // The device's answer outside the languages too: language 1 for this run, nothing saved.
+    store().setInt("language", 14);
+    answers.language = "0";
+    ASSERT_TRUE(host->restart());
+    EXPECT_EQ(LanguageManager::getInstance()->getCurrentLanguage(), LANGUAGE_ZHONGWEN);
+    EXPECT_NE(LanguageManager::getInstance()->getInfo("1_1"), "");
+    EXPECT_EQ(store().getInt("language", -1), 14);
+}
+
 TEST_F(SettingsTest, EveryMapLevelIsOpenWhateverIsStored) {
     ASSERT_TRUE(host->boot());
     for (int id = 1; id <= 10; ++id) store().setBool("map" + std::to_string(id) + "_open", id != 5);
@@ -161,6 +182,34 @@ TEST_F(SettingsTest, RecordsAreWrittenUnderTheirKeysAndReadBack) {
     EXPECT_FALSE(CollectionManager::getInstance()->getCollect(1).open);
     EXPECT_EQ(DailyManager::getInstance()->getDailyTime(), 17);
     EXPECT_TRUE(DailyManager::getInstance()->getDailyList()[0].open);
+}
+
+// A component outside the core saves its fields by registering a group: read at every start,
+// written under its own name. The group stays registered for the rest of the process, so it
+// touches only this file's static state.
+int g_extraRead = -1;
+int g_extraValue = 0;
+
+TEST_F(SettingsTest, AGroupRegisteredByAnOwnerIsReadAtStartAndWrittenUnderItsName) {
+    LocalManager* local = LocalManager::getInstance();
+    local->registerGroup(
+        "extra",
+        [](eng::KeyValueStore& s) { g_extraRead = s.getInt("extra_value", 0); },
+        [](eng::KeyValueStore& s) { s.setInt("extra_value", g_extraValue); });
+    ASSERT_TRUE(host->boot());
+    EXPECT_EQ(g_extraRead, 0);
+
+    g_extraValue = 41;
+    local->writeLocal("extra");
+    EXPECT_EQ(store().getInt("extra_value", -1), 41);
+    ASSERT_TRUE(host->restart());
+    EXPECT_EQ(g_extraRead, 41);
+
+    const size_t writes = store().writeCount();
+    eng::test::LogCapture logs;
+    local->writeLocal("no_such_group");
+    EXPECT_EQ(store().writeCount(), writes);
+    EXPECT_TRUE(logs.contains("no saved group \"no_such_group\""));
 }
 
 TEST_F(SettingsTest, TheScriptedAnswersHookServesEveryBoot) {

@@ -167,7 +167,7 @@ public:
         });
         ASSERT_EQ(bar()->step, 7);
         release();
-        host().advance(2.6f);
+        host().advance(2.8f);  // the later of the two page turns (1.75 s after the drop, 1.5 s after the release)
     }
     void playRows(const char* toolName, const char* targets, float kx, float ky) {
         ASSERT_TRUE(pick(toolName));

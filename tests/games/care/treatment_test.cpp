@@ -341,6 +341,34 @@ TEST_F(TreatmentTest, TweezersCarryBurrsToTheTrayOneAtATime) {
     EXPECT_FLOAT_EQ(stripX(), -2048.f);
 }
 
+// Lifted within 1.75 s of the third burr, page 3 is turned twice: when the bar comes back (1.75 s
+// after the drop) and 1.5 s after the release. Picks stay refused until the later turn has
+// ended, and the strip rests on page 3 whatever the player does.
+TEST_F(TreatmentTest, OverlappingPageTurnsBlockPicksUntilTheLastEndsAndTheStripRestsOnAPage) {
+    enterTreatment();
+    playUntil(5);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(pick("niezi"));
+    children("zhuangtai/zacao", [&](eng::Node* burr) {
+        tipTo(burr, -0.8f, 0.69f);
+        host().advance(0.6f);  // the tray rises with the first burr
+        tipTo(ui("shiyong/pan"), -0.8f, 0.69f);
+    });
+    ASSERT_EQ(bar()->step, 7);
+    host().advance(0.5f);
+    release();                    // turns at 1.75 s and at 2.0 s after the drop, 1 s each
+    host().advance(2.8f - 0.5f);  // 2.8 s: the first turn is over, the second still runs
+    EXPECT_FALSE(pick("piyangao"));
+    release();
+    host().advance(0.25f);  // 3.05 s: both turns are over
+    EXPECT_FLOAT_EQ(stripX(), -2048.f);
+    ASSERT_TRUE(pick("piyangao"));
+    release();
+    host().advance(1.f);
+    EXPECT_FLOAT_EQ(stripX(), -2048.f);
+    EXPECT_TRUE(bar()->isVisible());
+}
+
 TEST_F(TreatmentTest, OintmentAndSprayTreatEachSoreAndCrackOnce) {
     enterTreatment();
     playUntil(7);

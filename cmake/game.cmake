@@ -7,7 +7,7 @@
 #   hc_care, hc_cooking_hair, hc_dressup
 #                games/<folder>: the mini-games; each fills the scene registry
 #   hc_services  services/: consent, policy, promotion pages, rating, customer service
-#   hc_toolkit   toolkit/: drag base, painter, effects, particles, hands, guides
+#   hc_toolkit   toolkit/: drag base, item lists, painter, effects, particles, hands, slide guides
 #   hc_core      shell/core: view base, layers, managers, game state, saved settings, sound,
 #                languages, the Java bridge's manager, scene registry, navigation, drag signal
 #   engine       engine/

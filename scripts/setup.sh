@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libpng-dev libjpeg62-turbo-dev libcurl4-openssl-dev libpugixml-dev libcpp-httplib-dev
+  libharfbuzz-dev libfreetype-dev fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   openjdk-17-jdk-headless
 )
 

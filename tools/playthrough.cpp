@@ -1,10 +1,10 @@
-// playthrough --assets DIR --generated DIR --out DIR
+// playthrough --assets DIR --generated DIR --out DIR [--languages]
 //
 // Plays the game's route headless, as a player would, in the engine's host with the asset pack
 // and the scripted Java side (the splash ad closes 1 s after it is asked for):
 //   first start: the consent view -> agree -> the logo -> the Java side reports the splash
-//   closed -> the title screen -> its title revealed, the start button tapped once it is ready
-//   -> the level map -> level 1 tapped -> the treatment scene, played from its first dialogue
+//   closed -> the title screen -> its title revealed -> the language bubble opens the language
+//   picker, which is closed again (tools/language_route.h) -> the start button tapped -> the level map -> level 1 tapped -> the treatment scene, played from its first dialogue
 //   to its finale (tools/treatment_route.h) -> the Next button -> the map
 //   (the marker on level 1) -> level 2 -> the spa, played from its first dialogue to its
 //   finale (tools/spa_route.h) -> the top buttons folded out and in -> the Next button -> the
@@ -14,6 +14,9 @@
 // ("java METHOD SIGNATURE [args]"), per tap ("tap WHAT") and per finale, writes a PNG
 // screenshot of each scene into the out folder (NN_name.png) and ends with "route complete". The settings live in
 // OUT/data, emptied at the start so that every run is a first start.
+// With --languages it plays to the title only, then picks each of the 13 languages in the
+// picker in turn and writes the title with the picker open in that language
+// (NN_language_STEM.png); it ends with "languages complete".
 //
 // Exit status: 0 when the route reached its end; 1 with a line "route broken: REASON" when a
 // step did not come within its time; 2 on bad arguments.
@@ -42,6 +45,7 @@
 #include "shell/app/scripted_java_answers.h"
 #include "shell/core/effect_layer.h"
 #include "shell/core/main_layer.h"
+#include "tools/language_route.h"
 #include "tools/shopping_route.h"
 #include "tools/spa_route.h"
 #include "tools/treatment_route.h"
@@ -136,7 +140,7 @@ int broken(const char* reason) {
     return 1;
 }
 
-int play(const std::string& assets, const std::string& generated, const std::string& out) {
+int play(const std::string& assets, const std::string& generated, const std::string& out, bool languages) {
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     std::filesystem::remove_all(out + "/data", ec);
@@ -185,6 +189,17 @@ int play(const std::string& assets, const std::string& generated, const std::str
     };
     if (!route.waitFor(startReady, 8.f)) return broken("the start button did not become ready");
     route.shot("title_ready");
+    const RouteHooks hooks{[&route](const std::function<bool()>& done, float s) { return route.waitFor(done, s); },
+                           [&route](const std::string& name) { route.shot(name); }};
+    if (languages) {
+        const std::string picked = playLanguageShots(host, hooks);
+        if (!picked.empty()) return broken(("languages: " + picked).c_str());
+        std::printf("languages complete\n");
+        return 0;
+    }
+    const std::string picker = playLanguagePicker(host, hooks);
+    if (!picker.empty()) return broken(("language picker: " + picker).c_str());
+    if (!route.waitFor(startReady, 1.f)) return broken("the start button is not ready after the picker");
     route.tap(start, "start");
     if (!route.waitFor([] { return Route::sceneIs(SCENE_MAP); }, 2.f)) return broken("the start button did not lead to the map");
 
@@ -250,18 +265,22 @@ int play(const std::string& assets, const std::string& generated, const std::str
 
 int main(int argc, char** argv) {
     std::string assets, generated, out;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--assets")) assets = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--generated")) generated = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
+    bool languages = false;
+    bool bad = false;
+    for (int i = 1; i < argc && !bad; ++i) {
+        const bool valued = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--languages")) languages = true;
+        else if (!std::strcmp(argv[i], "--assets") && valued) assets = argv[++i];
+        else if (!std::strcmp(argv[i], "--generated") && valued) generated = argv[++i];
+        else if (!std::strcmp(argv[i], "--out") && valued) out = argv[++i];
         else {
             std::fprintf(stderr, "playthrough: unknown option %s\n", argv[i]);
-            return 2;
+            bad = true;
         }
     }
-    if (assets.empty() || generated.empty() || out.empty() || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: playthrough --assets DIR --generated DIR --out DIR\n");
+    if (bad || assets.empty() || generated.empty() || out.empty()) {
+        std::fprintf(stderr, "usage: playthrough --assets DIR --generated DIR --out DIR [--languages]\n");
         return 2;
     }
-    return play(assets, generated, out);
+    return play(assets, generated, out, languages);
 }

@@ -1,59 +1,39 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/canvas.h"
+#include "engine/text/font_library.h"
 
 namespace eng {
 
 namespace {
-
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Expected byte length of a sequence starting with lead byte c (0: not a valid lead).
-size_t sequenceLength(unsigned char c) {
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) return 2;
-    if (c >= 0xE0 && c <= 0xEF) return 3;
-    if (c >= 0xF0 && c <= 0xF4) return 4;
-    return 0;
-}
-
+float sanitizeSize(float size) { return size > 0.f && std::isfinite(size) ? size : 0.f; }
 }  // namespace
 
 Text* Text::create(const std::string& text, const std::string& font, float size) {
     Text* t = make<Text>();
     t->font_ = font;
-    t->size_ = size < 0.f ? 0.f : size;
+    t->size_ = sanitizeSize(size);
     t->setString(text);
     return t;
 }
 
 Text::Text() { setCascadeEnabled(true); }
 
-float Text::advanceAt(const std::string& s, size_t i, float size, size_t* length) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-        *length = 1;
-        return kAsciiAdvance * size;
-    }
-    const size_t want = sequenceLength(c);
-    size_t n = 1;
-    if (want > 1) {
-        // Take the continuation bytes that are there; a cut sequence stops early.
-        while (n < want && i + n < s.size() && isContinuation(static_cast<unsigned char>(s[i + n]))) ++n;
-    }
-    *length = n;
-    return kWideAdvance * size;
-}
-
 void Text::setString(const std::string& text) {
     text_ = text;
     relayout();
 }
 
+void Text::setFontName(const std::string& font) {
+    font_ = font;
+    relayout();
+}
+
 void Text::setFontSize(float size) {
-    size_ = size < 0.f ? 0.f : size;
+    size_ = sanitizeSize(size);
     relayout();
 }
 
@@ -74,36 +54,14 @@ void Text::setContentSize(Size s) {
 }
 
 void Text::relayout() {
-    lines_.clear();
-    const float limit = area_.width;
-    size_t i = 0;
-    if (!text_.empty()) {
-        Line line;
-        line.begin = 0;
-        while (i < text_.size()) {
-            if (text_[i] == '\n') {
-                line.end = i;
-                lines_.push_back(line);
-                line = Line{};
-                line.begin = i + 1;
-                ++i;
-                continue;
-            }
-            size_t len = 1;
-            const float adv = advanceAt(text_, i, size_, &len);
-            const bool hasChars = line.end > line.begin || i > line.begin;
-            if (limit > 0.f && hasChars && line.width + adv > limit + 1e-4f) {
-                line.end = i;
-                lines_.push_back(line);
-                line = Line{};
-                line.begin = i;
-            }
-            line.width += adv;
-            i += len;
-            line.end = i;
-        }
-        line.end = text_.size();
-        lines_.push_back(line);
+    const float width = area_.width > 0.f ? area_.width : 0.f;
+    if (!laidOut_ || text_ != laidText_ || font_ != laidFont_ || size_ != laidSize_ || width != laidWidth_) {
+        layout_ = layoutText(text_, font_, size_, width);
+        laidOut_ = true;
+        laidText_ = text_;
+        laidFont_ = font_;
+        laidSize_ = size_;
+        laidWidth_ = width;
     }
     if (ignoreAdapt_) {
         Node::setContentSize(Size(renderedWidth(), renderedHeight()));
@@ -112,45 +70,48 @@ void Text::relayout() {
     }
 }
 
-float Text::renderedHeight() const { return static_cast<float>(lines_.size()) * kLineHeight * size_; }
-
-float Text::renderedWidth() const {
-    float w = 0.f;
-    for (const Line& l : lines_) w = std::max(w, l.width);
-    return w;
-}
-
-size_t Text::lineCount() const { return lines_.size(); }
-
-const std::vector<Text::Line>& Text::lines() const { return lines_; }
-
 void Text::draw(Canvas& canvas, const DrawState& state) {
-    if (lines_.empty() || size_ <= 0.f) return;
-    const Size box = getContentSize();
-    const float lineH = kLineHeight * size_;
-    const float glyphH = kGlyphHeight * lineH;
-    const float blockH = renderedHeight();
-    float top = box.height;  // TextVAlign::Top
-    if (vAlign_ == TextVAlign::Center) top = (box.height + blockH) * 0.5f;
-    if (vAlign_ == TextVAlign::Bottom) top = blockH;
+    if (layout_.lines.empty() || size_ <= 0.f) return;
     const Color4B color(static_cast<uint8_t>(textColor_.r * state.color.r / 255),
                         static_cast<uint8_t>(textColor_.g * state.color.g / 255),
                         static_cast<uint8_t>(textColor_.b * state.color.b / 255),
                         static_cast<uint8_t>(textColor_.a * state.opacity / 255));
     if (color.a == 0) return;
-    for (size_t li = 0; li < lines_.size(); ++li) {
-        const Line& line = lines_[li];
+    const Size box = getContentSize();
+    const float lineH = layout_.lineHeight;
+    const float blockH = layout_.height();
+    float top = box.height;  // TextVAlign::Top
+    if (vAlign_ == TextVAlign::Center) top = (box.height + blockH) * 0.5f;
+    if (vAlign_ == TextVAlign::Bottom) top = blockH;
+
+    FontLibrary& fonts = FontLibrary::instance();
+    const int size64 = static_cast<int>(std::lround(size_ * 64.f));
+    const int raster64 = std::min(size64, FontLibrary::kMaxRasterSize * 64);
+    const float scale = raster64 > 0 ? static_cast<float>(size64) / static_cast<float>(raster64) : 1.f;
+    TexturedQuad quad;
+    quad.tint = Color3B(color.r, color.g, color.b);
+    quad.opacity = color.a;
+    for (size_t li = 0; li < layout_.lines.size(); ++li) {
+        const TextLine& line = layout_.lines[li];
         float x = 0.f;
         if (hAlign_ == TextHAlign::Center) x = (box.width - line.width) * 0.5f;
         if (hAlign_ == TextHAlign::Right) x = box.width - line.width;
-        const float y = top - static_cast<float>(li + 1) * lineH + (lineH - glyphH) * 0.5f;
-        for (size_t i = line.begin; i < line.end;) {
-            size_t len = 1;
-            const float adv = advanceAt(text_, i, size_, &len);
-            const char c = text_[i];
-            if (c != ' ' && c != '\t' && c != '\r') canvas.fillQuad(state.world, Rect(x, y, adv, glyphH), color);
-            x += adv;
-            i += len;
+        const float lineTop = top - static_cast<float>(li) * lineH;
+        const float baseline = lineTop - layout_.ascent;
+        for (const PlacedGlyph& g : line.glyphs) {
+            if (!g.face) {  // no font: a box, 0.8 x the line high, centred in the line
+                canvas.fillQuad(state.world, Rect(x + g.x, lineTop - 0.9f * lineH, g.advance, 0.8f * lineH), color);
+                continue;
+            }
+            const CachedGlyph* cg = fonts.glyph(g.face, raster64, g.glyph);
+            if (!cg || !cg->texture) continue;
+            quad.texture = cg->texture.get();
+            quad.source = Rect(0, 0, static_cast<float>(cg->width), static_cast<float>(cg->height));
+            const float left = x + g.x + static_cast<float>(cg->left) * scale;
+            const float glyphTop = baseline + g.y + static_cast<float>(cg->top) * scale;
+            const float h = static_cast<float>(cg->height) * scale;
+            quad.quad = Rect(left, glyphTop - h, static_cast<float>(cg->width) * scale, h);
+            canvas.drawTexture(state.world, quad);
         }
     }
 }

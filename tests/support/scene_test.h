@@ -45,6 +45,7 @@ protected:
     }
 
     bool logged(const std::string& text) const { return logs_ && logs_->contains(text); }
+    const LogCapture& logs() const { return *logs_; }
 
     void down(Vec2 p, int id = 1) { TouchDispatcher::get().dispatch(Phase::Down, id, p); }
     void move(Vec2 p, int id = 1) { TouchDispatcher::get().dispatch(Phase::Move, id, p); }

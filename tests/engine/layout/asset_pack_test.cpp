@@ -1,6 +1,7 @@
 // Every layout of the asset pack (assets/**/*.csb.json) loads, names only files that exist
 // (pictures in the generated folder, particle descriptions, language files) and logs no missing
-// picture or particle while it is built; its timeline tracks name nodes of the same file.
+// picture or particle while it is built (nor an unknown font or a missing glyph); its timeline
+// tracks name nodes of the same file.
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -96,6 +97,10 @@ TEST_F(AssetPackTest, EveryLayoutLoadsAndNamesOnlyExistingFiles) {
         for (const std::string& line : log.lines) {
             EXPECT_NE(line.rfind("missing picture: ", 0), 0u) << line;
             EXPECT_NE(line.rfind("missing particle: ", 0), 0u) << line;
+            // Every text's font is in the font table, and its fonts have its characters.
+            EXPECT_NE(line.rfind("unknown font ", 0), 0u) << line;
+            EXPECT_NE(line.rfind("missing font", 0), 0u) << line;
+            EXPECT_NE(line.rfind("missing glyph ", 0), 0u) << line;
         }
         eng::AutoreleasePool::instance().drain();
     }

@@ -13,6 +13,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/ui/loading_bar.h"
 #include "engine/ui/text.h"
+#include "tests/support/font_file.h"
 #include "layout_test_support.h"
 
 namespace {
@@ -111,7 +112,11 @@ TEST_F(LayoutReaderTest, LoadsEveryKindWithAllItsProperties) {
     auto* adapting = dynamic_cast<eng::Text*>(root->getChildByName("adapting"));
     ASSERT_NE(adapting, nullptr);
     EXPECT_TRUE(adapting->isIgnoreContentAdapt());
-    EXPECT_EQ(adapting->getContentSize(), Size(4 * 0.5f * 10, 1.2f * 10));  // follows the text
+    // The size follows the text at the font's metrics (the pack's font table: Noto Sans).
+    const eng::test::FontFile noto;
+    ASSERT_TRUE(noto.ok());
+    EXPECT_NEAR(adapting->getContentSize().width, noto.advance(U"abcd", 10), 0.05f);
+    EXPECT_NEAR(adapting->getContentSize().height, noto.lineHeight(10), 1e-3f);
     EXPECT_EQ(adapting->getTextColor(), eng::Color4B(9, 8, 7, 255));
     EXPECT_EQ(adapting->getFontName(), "");
 

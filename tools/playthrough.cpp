@@ -7,7 +7,9 @@
 //   picker, which is closed again (tools/language_route.h) -> the start button tapped -> the level map -> level 1 tapped -> the treatment scene, played from its first dialogue
 //   to its finale (tools/treatment_route.h) -> the Next button -> the map
 //   (the marker on level 1) -> level 2 -> the spa, played from its first dialogue to its
-//   finale (tools/spa_route.h) -> the top buttons folded out and in -> the Next button -> the
+//   finale (tools/spa_route.h) -> the top buttons folded out, the screenshot pop-up opened by the
+//   save button, a photo saved (OUT/data/screenshot.png) and the pop-up closed, the buttons
+//   folded in -> the Next button -> the
 //   map -> level 3 -> the shopping, its ten wishes (tools/shopping_route.h) ->
 //   the Next button -> the feeding game.
 // It prints one line per scene change ("scene N name"), per call to the Java side
@@ -41,10 +43,12 @@
 #include "shell/app/loading_view.h"
 #include "shell/app/logo_view.h"
 #include "shell/app/map_view.h"
+#include "shell/app/print_screen_view.h"
 #include "shell/app/screen_manager.h"
 #include "shell/app/scripted_java_answers.h"
 #include "shell/core/effect_layer.h"
 #include "shell/core/main_layer.h"
+#include "shell/core/ui_layer.h"
 #include "tools/language_route.h"
 #include "tools/shopping_route.h"
 #include "tools/spa_route.h"
@@ -240,6 +244,22 @@ int play(const std::string& assets, const std::string& generated, const std::str
     route.tap(buttons->getSetOnButton(), "settings");
     route.advance(0.5f);
     route.shot("spa_menu");
+    // The save button: the screenshot pop-up saves a photo through the Java side and closes.
+    route.tap(buttons->getSaveButton(), "save");
+    PrintScreenView* shotPopUp = nullptr;
+    for (eng::Node* n : UiLayer::getInstance()->getChildren())
+        if (auto* p = dynamic_cast<PrintScreenView*>(n)) shotPopUp = p;
+    if (!shotPopUp) return broken("the save button opened no screenshot pop-up");
+    eng::RefPtr<PrintScreenView> keepShot(shotPopUp);
+    route.advance(0.5f);
+    route.shot("screenshot");
+    route.tap(shotPopUp->getUINode()->getChildByName("photo"), "photo");
+    if (!route.waitFor([] { return eng::ScriptedJavaSide::get().callCount("savePrintScreen") == 1; }, 1.f) ||
+        !std::filesystem::exists(out + "/data/screenshot.png"))
+        return broken("the photo was not written and handed to the Java side");
+    route.tap(shotPopUp->getUINode()->getChildByName("close"), "close");
+    if (!route.waitFor([&shotPopUp] { return shotPopUp->getParent() == nullptr; }, 2.f))
+        return broken("the screenshot pop-up did not close");
     route.tap(buttons->getSetOffButton(), "settings");
     route.advance(0.5f);
     route.tap(buttons->getNextButton(), "next");

@@ -37,6 +37,7 @@ public:
     bool getCanBeShowFull() override { return ButtonLayer::getInstance()->getCanBeShowFull(); }
     void setCanBeShowFull(bool allowed) override { ButtonLayer::getInstance()->setCanBeShowFull(allowed); }
     void setBannerClose() override { ButtonLayer::getInstance()->setBannerClose(); }
+    void onSave() override { ButtonLayer::getInstance()->onSave(nullptr); }
 };
 
 ApplicationNavigation g_navigation;

@@ -1,5 +1,6 @@
 #include "shell/app/scripted_java_answers.h"
 
+#include "engine/platform/files.h"
 #include "engine/platform/scripted_java_side.h"
 #include "shell/app/sdk_natives.h"
 
@@ -13,7 +14,8 @@ std::function<void(eng::ScriptedJavaSide&)> scriptedJavaHook(const ScriptedJavaA
 
 void configureScriptedJavaSide(eng::ScriptedJavaSide& side, const ScriptedJavaAnswers& answers) {
     for (const char* method : {"showBanner", "hideBanner", "showInterstitial", "showRewardVideo", "showSplash",
-                               "onAllInit", "showAuthority", "onExit", "onCommon", "showCommon", "showExit", "onMore"})
+                               "onAllInit", "showAuthority", "onExit", "onCommon", "showCommon", "showExit", "onMore",
+                               "savePrintScreen", "sendEmailPrintScreen"})
         side.define(method, "()V");
     side.define("onApp", "(Ljava/lang/String;)V");
 
@@ -26,6 +28,14 @@ void configureScriptedJavaSide(eng::ScriptedJavaSide& side, const ScriptedJavaAn
         side.define("getLanguage", kString, *answers.language);
     else
         side.undefine("getLanguage", kString);
+
+    if (answers.picturePath) {
+        const std::string& path = *answers.picturePath;
+        const bool bare = !path.empty() && path.front() != '/';
+        side.define("getSDPictures", kString, bare ? eng::Files::get().writableDir() + path : path);
+    } else {
+        side.undefine("getSDPictures", kString);
+    }
 
     if (answers.splashCloseDelay) {
         const double delay = *answers.splashCloseDelay;

@@ -6,9 +6,11 @@
 //   configureScriptedJavaSide(answers);
 //
 // configureScriptedJavaSide, on the current engine run's ScriptedJavaSide:
-//   - defines every void method SDKManager calls (so each call is recorded) and, when given,
-//     the two string answers "getBannerHeight" and "getLanguage" (nullopt leaves that method
-//     missing);
+//   - defines every void method SDKManager and PrintScreenManager call (so each call is
+//     recorded) and, when given, the string answers "getBannerHeight", "getLanguage" and
+//     "getSDPictures" (nullopt leaves that method missing); a picture path that is not empty and
+//     does not start with '/' is taken inside the app's writable folder as it is when the side is
+//     configured;
 //   - when splashCloseDelay is set, answers each "showSplash" call by calling the native
 //     ADSplashActivity.onSplashClose that many seconds later;
 //   - when bannerLoadDelay is set, answers each "showBanner" call by calling the native
@@ -35,6 +37,7 @@ struct ScriptedJavaAnswers {
     std::optional<std::string> language = std::string("2");
     std::optional<double> splashCloseDelay = 1.0;
     std::optional<double> bannerLoadDelay;
+    std::optional<std::string> picturePath = std::string("screenshot.png");
 };
 
 // On the current engine run's ScriptedJavaSide::get().

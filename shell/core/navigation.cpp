@@ -15,6 +15,7 @@ public:
     bool getCanBeShowFull() override { return false; }
     void setCanBeShowFull(bool) override {}
     void setBannerClose() override {}
+    void onSave() override {}
 };
 
 StandInNavigation g_standIn;

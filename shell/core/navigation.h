@@ -1,5 +1,5 @@
 // Navigation: what the layers below the application ask of it: the current scene, a scene
-// change, and the top buttons' Next button, visibility and ad timers. The application object
+// change, and the top buttons' Next button, visibility, save button and ad timers. The application object
 // installs its implementation at launch (the scene switcher and the top buttons stand behind
 // it); until then a stand-in answers SCENE_NONE, holds interstitials back and does nothing else.
 #pragma once
@@ -30,4 +30,7 @@ public:
     virtual void setCanBeShowFull(bool allowed) = 0;
     // Starts the banner's re-allow timer (ButtonLayer::setBannerClose).
     virtual void setBannerClose() = 0;
+    // The save button's action without a sender (ButtonLayer::onSave(nullptr)): opens the
+    // screenshot pop-up, which captures the screen within the call.
+    virtual void onSave() = 0;
 };

@@ -1,7 +1,8 @@
 // PanelRegistry: the pop-up panels that the core opens but a higher layer defines: the exit
-// dialog of the Back key (MainLayer) and the privacy-policy text (SDKManager::onYinSiZhengCe).
-// The defining layer registers a factory for each at launch (services: registerServicePanels,
-// called by the application object). Entries outlive a game reset; registering again replaces.
+// dialog of the Back key (MainLayer), the privacy-policy text (SDKManager::onYinSiZhengCe) and
+// the pop-up of a newly opened trophy (TrophyManager::getIsNewOpenTrophy). The defining layer
+// registers a factory for each at launch (services: registerServicePanels; the application:
+// registerAppScenes; both called by the application object). Entries outlive a game reset; registering again replaces.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,7 @@ namespace eng {
 class Node;
 }
 
-enum class Panel { Exit, PolicyText };
+enum class Panel { Exit, PolicyText, TrophyOpen };
 
 class PanelRegistry {
 public:

@@ -20,13 +20,6 @@ namespace {
 struct SDKManagerInstance : SDKManager {};
 SDKManager* g_sdk = nullptr;
 
-// Calls a void static method of the helper class; a missing method is skipped.
-void callJavaVoid(const char* method, const char* signature = "()V") {
-    eng::JavaBridge& bridge = eng::JavaBridge::get();
-    eng::JavaMethod m = bridge.findStaticMethod(kPlatformHelperClass, method, signature);
-    if (!m.missing()) bridge.callVoid(m);
-}
-
 void setBackdropVisible(bool visible) {
     eng::Scene* scene = eng::Engine::instance().runningScene();
     if (!scene) return;
@@ -41,6 +34,21 @@ SDKManager* SDKManager::getInstance() {
         registerGameReset([] { *static_cast<SDKManagerInstance*>(g_sdk) = SDKManagerInstance(); });
     }
     return g_sdk;
+}
+
+bool SDKManager::callJavaVoid(const char* method) {
+    eng::JavaBridge& bridge = eng::JavaBridge::get();
+    eng::JavaMethod m = bridge.findStaticMethod(kPlatformHelperClass, method, "()V");
+    if (m.missing()) return false;
+    bridge.callVoid(m);
+    return true;
+}
+
+std::optional<std::string> SDKManager::callJavaString(const char* method) {
+    eng::JavaBridge& bridge = eng::JavaBridge::get();
+    eng::JavaMethod m = bridge.findStaticMethod(kPlatformHelperClass, method, "()Ljava/lang/String;");
+    if (m.missing()) return std::nullopt;
+    return bridge.callString(m);
 }
 
 int SDKManager::parseDecimal(const std::string& text) {
@@ -93,11 +101,10 @@ void SDKManager::onBannerClose() {
 }
 
 int SDKManager::getBannerHeight() {
-    eng::JavaBridge& bridge = eng::JavaBridge::get();
-    eng::JavaMethod m = bridge.findStaticMethod(kPlatformHelperClass, "getBannerHeight", "()Ljava/lang/String;");
-    if (m.missing()) return 15;
+    const std::optional<std::string> answer = callJavaString("getBannerHeight");
+    if (!answer) return 15;
     // Added in a wider type and clamped: an absurd answer near INT_MAX must not overflow.
-    const long long height = static_cast<long long>(parseDecimal(bridge.callString(m))) + 15;
+    const long long height = static_cast<long long>(parseDecimal(*answer)) + 15;
     return static_cast<int>(std::min<long long>(height, INT_MAX));
 }
 
@@ -125,10 +132,8 @@ void SDKManager::onRewardVideoClose(bool complete) {
 void SDKManager::onRewardVideoSuccess() { RewardVideoManager::getInstance()->setRewardVideoSuccess(true); }
 
 void SDKManager::getLanguage() {
-    eng::JavaBridge& bridge = eng::JavaBridge::get();
-    eng::JavaMethod m = bridge.findStaticMethod(kPlatformHelperClass, "getLanguage", "()Ljava/lang/String;");
-    if (m.missing()) return;
-    LanguageManager::getInstance()->setDeviceLanguage(parseDecimal(bridge.callString(m)));
+    if (const std::optional<std::string> answer = callJavaString("getLanguage"))
+        LanguageManager::getInstance()->setDeviceLanguage(parseDecimal(*answer));
 }
 
 void SDKManager::onApp(const std::string& link) {

@@ -9,6 +9,8 @@
 //   "showCommon" "()V", "getLanguage" "()Ljava/lang/String;", "showExit" "()V", "onMore" "()V".
 // A method the Java side lacks is silent: a void call is skipped, getBannerHeight answers 15,
 // getLanguage changes nothing.
+// PrintScreenManager makes the screenshot's calls ("getSDPictures", "savePrintScreen",
+// "sendEmailPrintScreen") through callJavaVoid and callJavaString.
 //
 // Banner state (BannerVisible, BannerSuccess, BannerClose), all false at start:
 //   showBanner      scene below 4 or BannerClose: nothing. Otherwise: backdrop shown and screen
@@ -28,6 +30,7 @@
 // registered game reset (shell/core/game_reset.h) clears the flags.
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The Java class of the outgoing static methods, and the package of the five Java classes that
@@ -90,6 +93,13 @@ public:
     void onMore();
     // Opens the privacy-policy text panel (Panel::PolicyText) on the running scene (no Java call).
     void onYinSiZhengCe();
+
+    // A static method of kPlatformHelperClass with signature "()V": false (and nothing called)
+    // when the Java side lacks it.
+    static bool callJavaVoid(const char* method);
+    // The answer of a static method with signature "()Ljava/lang/String;" (a null answer is
+    // ""); nullopt when the Java side lacks it.
+    static std::optional<std::string> callJavaString(const char* method);
 
     // The standard text-to-integer reading used for the Java side's number answers.
     static int parseDecimal(const std::string& text);

@@ -4,6 +4,8 @@
 #include "engine/platform/kv_store.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/local_manager.h"
+#include "shell/core/panel_registry.h"
+#include "shell/core/ui_layer.h"
 
 namespace {
 struct TrophyManagerInstance : TrophyManager {};
@@ -66,6 +68,11 @@ void TrophyManager::changeTrophyPosition(int id, int x, int y) {
 
 bool TrophyManager::getIsNewOpenTrophy() {
     if (getNewOpenTrophy() < 1) return false;
-    eng::log("trophy %d waits for the trophy pop-up, which is not built", getNewOpenTrophy());
-    return false;
+    eng::Node* popup = PanelRegistry::get().create(Panel::TrophyOpen);
+    if (!popup) {
+        eng::log("trophy %d waits, but no trophy pop-up could be made; the scene change goes on", getNewOpenTrophy());
+        return false;
+    }
+    UiLayer::getInstance()->addChild(popup);
+    return true;
 }

@@ -34,10 +34,11 @@ public:
     TROPHY_TYPE getTrophy(int id) const;
     // Sets that trophy's position (nothing for an unknown id) and saves every trophy.
     void changeTrophyPosition(int id, int x, int y);
-    // False when no trophy waits to be shown (new-open trophy below 1). The trophy pop-up that a
-    // waiting trophy would open belongs to the trophy room's screen; until that screen exists a
-    // waiting trophy is logged and the answer is false, so scene changes go on. Nothing in the
-    // game opens a trophy.
+    // False when no trophy waits to be shown (new-open trophy below 1). Otherwise adds the trophy
+    // pop-up (Panel::TrophyOpen, which leads into the trophy room) to UiLayer at the default z
+    // order and answers true; the scene switcher then refuses the scene change it was asked
+    // for. A pop-up that cannot be made is logged and the answer is false, so that scene
+    // changes go on. Nothing in the game opens a trophy.
     bool getIsNewOpenTrophy();
 
     // The trophies in id order, for the saved settings.

@@ -321,6 +321,7 @@ TEST_F(ButtonLayerTest, SaveOpensTheScreenshotPopUpWhichCloses) {
 
     eng::RefPtr<PrintScreenView> keep(popup);
     host().tap(eng::Host::centreOf(popup->getUINode()->getChildByName("close")));
+    host().advance(1.4f);  // the longer of the two exits
     EXPECT_EQ(popup->getParent(), nullptr);
     EXPECT_EQ(java().callCount("showBanner"), 1u);
     EXPECT_EQ(screen->events, std::vector<std::string>{"game_system_jietu"});

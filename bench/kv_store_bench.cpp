@@ -9,29 +9,14 @@
 #include <vector>
 
 #include "engine/platform/kv_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using eng::Engine;
 using eng::KeyValueStore;
 
-class TempFolder {
-public:
-    TempFolder() {
-        char tmpl[] = "/tmp/hc_kv_bench_XXXXXX";
-        const char* p = ::mkdtemp(tmpl);
-        path_ = p ? p : "";
-    }
-    ~TempFolder() {
-        if (path_.empty()) return;
-        std::string cmd = "rm -rf '" + path_ + "'";
-        if (std::system(cmd.c_str()) != 0) std::perror("rm");
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using eng::test::TempFolder;
 
 std::string key(int i) { return "collection" + std::to_string(i) + "_open"; }
 

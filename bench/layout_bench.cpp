@@ -16,8 +16,6 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/base/log.h"
 #include "engine/layout/layout_cache.h"
 #include "engine/layout/layout_document.h"
@@ -26,6 +24,7 @@
 #include "engine/platform/files.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -74,12 +73,13 @@ std::string makeLayout() {
 
 // Engine set up once: the generated pictures and a temporary root holding the layout.
 struct Setup {
+    eng::test::TempFolder folder;  // removed with its contents with the set-up
     std::filesystem::path dir;
     std::string json;
     Setup() {
         eng::setLogSink([](const eng::LogLine&) {});
         json = makeLayout();
-        dir = std::filesystem::temp_directory_path() / ("layout_bench_" + std::to_string(::getpid()));
+        dir = folder.path();
         std::filesystem::create_directories(dir / "bench");
         std::ofstream(dir / "bench" / "panel.csb.json") << json;
         eng::Engine::instance().reset();
@@ -95,7 +95,6 @@ struct Setup {
         nodes = count(n);
         eng::AutoreleasePool::instance().drain();
     }
-    ~Setup() { std::filesystem::remove_all(dir); }
     static int count(const eng::Node* n) {
         int total = 1;
         for (const eng::Node* c : n->childrenInOrder()) total += count(c);

@@ -59,9 +59,10 @@ function(hc_module name dir)
 endfunction()
 
 # hc_test(NAME DIR [DEPS lib...]): one GoogleTest binary made of every .cpp in DIR (relative to
-# tests/). The test sees the tests/ and tools/ folders ("tests/support/...", the route players
-# of tools/) and what its DEPS export. A declared folder that does not exist or holds no .cpp
-# fails the configure; so does a test folder that no hc_test declares (hc_check_test_folders).
+# tests/). The test sees the tests/ folder ("tests/support/...") and what its DEPS export (the
+# game's tests link the driver, hc_driver, for tools/driver/). A declared folder that does not
+# exist or holds no .cpp fails the configure; so does a test folder that no hc_test declares
+# (hc_check_test_folders).
 function(hc_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   set(folder "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
@@ -77,7 +78,7 @@ function(hc_test name dir)
   if(NOT name STREQUAL "engine_base_tests")
     target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/support/engine_teardown.cpp")
   endif()
-  hc_export_folder(${name} tests tools)
+  hc_export_folder(${name} tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE HC_ASSET_DIR="${HC_ASSET_DIR}"
                                              HC_GEN_ASSET_DIR="${HC_GEN_ASSET_DIR}"

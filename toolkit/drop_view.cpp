@@ -150,6 +150,16 @@ void DropView::onDropBegin(eng::Touch* touch, const std::string& image, bool kee
     state_ = DragState::Dragging;
 }
 
+eng::Vec2 DropView::tipOffset(const eng::Node* copy, float fx, float fy) {
+    if (!copy) return {};
+    const eng::Size size = copy->getContentSize();
+    return {fx * size.width * copy->getScaleX(), fy * size.height * copy->getScaleY()};
+}
+
+eng::Vec2 DropView::getTipPoint(eng::Touch* touch, float fx, float fy) const {
+    return touch->getLocation() + tipOffset(dropingView_.get(), fx, fy);
+}
+
 void DropView::onDropMove(eng::Touch* touch) {
     if (!touch || state_ != DragState::Dragging || copyLeftLayer()) return;
     eng::Sprite* copy = dropingView_.get();

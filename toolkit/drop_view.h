@@ -52,6 +52,12 @@
 // going) and, if the finger still held the drag, DragSignal::raiseEnded is called, so the
 // top menus slide back and later touches reach the views again.
 //
+// The tip of a dragged tool (the point that touches things): tipOffset(copy, fx, fy) =
+// (fx x copy content width x copy scale x, fy x copy content height x copy scale y), window
+// pixels from the finger; the factors default to (-0.3, 0.3), up and to the left of the finger,
+// where the copy hangs (anchor (0.8, 0.2)). getTipPoint(touch, fx, fy) = the touch location +
+// tipOffset(this view's copy); without a copy, the touch location.
+//
 // getDropingView() answers the copy from onDropBegin until the fly-back ends (or the drag is
 // dropped as above), null otherwise; getDropNode() is null after the fly-back.
 #pragma once
@@ -70,6 +76,9 @@ public:
     static constexpr int kDropZ = 100;
     static constexpr const char* kDropMusic = "drop_music.mp3";
     static constexpr const char* kStreakPicture = "streak.png";
+    // Default factors of the tip point.
+    static constexpr float kTipX = -0.3f;
+    static constexpr float kTipY = 0.3f;
 
     DropView() = default;
     ~DropView() override;
@@ -90,6 +99,10 @@ public:
     // The first three then take its visibility, opacity and scales; every kind its position.
     // A null node gives an empty plain node.
     static eng::Node* addReaderDropView(eng::Node* node);
+
+    // The tip point (see above). A null copy gives (0, 0).
+    static eng::Vec2 tipOffset(const eng::Node* copy, float fx = kTipX, float fy = kTipY);
+    eng::Vec2 getTipPoint(eng::Touch* touch, float fx = kTipX, float fy = kTipY) const;
 
     void onDropBegin(eng::Touch* touch, const std::string& image, bool keepVisible, float rotation, float scale,
                      bool streak);

@@ -47,6 +47,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/hash.h"
 #include "engine/render/image.h"
 
 namespace {
@@ -69,13 +70,7 @@ bool readFile(const std::string& path, std::string& out) {
     return true;
 }
 
-uint64_t fnv1a(const std::string& data, uint64_t h = 1469598103934665603ull) {
-    for (unsigned char c : data) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
+uint64_t fnv1a(const std::string& data, uint64_t h = eng::kFnv1a64Basis) { return eng::fnv1a64(data.data(), data.size(), h); }
 
 bool parseColour(const std::string& text, Color4B& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;

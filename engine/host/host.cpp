@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <deque>
 
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/scripted_transport.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/node_path.h"
 #include "engine/scene/scene.h"
 
 namespace eng {
@@ -29,32 +29,6 @@ void makeDirs(const std::string& dir) {
         partial += dir[i];
         if (dir[i] == '/' || i + 1 == dir.size()) ::mkdir(partial.c_str(), 0755);
     }
-}
-
-std::vector<std::string> splitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : path) {
-        if (c == '/') {
-            if (!cur.empty()) parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) parts.push_back(cur);
-    return parts;
-}
-
-Node* findBelow(Node* root, const std::string& name) {
-    std::deque<Node*> queue(root->childrenInOrder().begin(), root->childrenInOrder().end());
-    while (!queue.empty()) {
-        Node* n = queue.front();
-        queue.pop_front();
-        if (n->getName() == name) return n;
-        for (Node* c : n->childrenInOrder()) queue.push_back(c);
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -169,12 +143,7 @@ void Host::pressKey(int code) { KeyDispatcher::get().queuePress(code); }
 void Host::releaseKey(int code) { KeyDispatcher::get().queueRelease(code); }
 
 Node* Host::find(const std::string& path) const {
-    Node* cur = Engine::instance().runningScene();
-    for (const std::string& part : splitPath(path)) {
-        if (!cur) return nullptr;
-        cur = findBelow(cur, part);
-    }
-    return cur == Engine::instance().runningScene() ? nullptr : cur;
+    return findNodeByPath(Engine::instance().runningScene(), path, PathSearch::Below);
 }
 
 Vec2 Host::centreOf(const Node* node) {

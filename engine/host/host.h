@@ -6,8 +6,9 @@
 // Time passes only in whole frames of Engine::frameInterval() (1/60 s). Touches and keys are
 // queued and delivered in step 1 of the next frame.
 //
-// Name paths: "a/b/c" finds, below the running scene, the first node named "a" (breadth-first,
-// in drawing order), then below it the first node named "b", and so on.
+// Name paths: find("a/b/c") is findNodeByPath(running scene, "a/b/c", PathSearch::Below)
+// (engine/scene/node_path.h): the first node named "a" anywhere below the running scene
+// (breadth-first, in drawing order), then below it the first node named "b", and so on.
 #pragma once
 
 #include <functional>

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/hash.h"
 #include "engine/platform/kv_store.h"
 
 namespace eng {
@@ -20,17 +21,6 @@ constexpr std::string_view kHeaderV1 = "hc-settings 1";
 constexpr std::string_view kHeaderV2 = "hc-settings 2";
 constexpr std::string_view kEndPrefix = "end ";
 constexpr size_t kCheckDigits = 8;
-
-// FNV-1a with the offset basis and prime of the width T.
-template <class T>
-T fnv1a(std::string_view bytes, T basis, T prime) {
-    T h = basis;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= prime;
-    }
-    return h;
-}
 
 void appendEscaped(std::string& out, const std::string& s) {
     static const char hex[] = "0123456789abcdef";
@@ -249,10 +239,10 @@ bool readIntact(std::string_view all, KeyValueStore::Entries& out, std::string& 
 }  // namespace
 
 uint64_t KeyValueStore::fileChecksum(std::string_view bytes) {
-    return fnv1a<uint64_t>(bytes, 14695981039346656037ull, 1099511628211ull);
+    return fnv1a64(bytes.data(), bytes.size());
 }
 
-uint32_t KeyValueStore::lineCheck(std::string_view line) { return fnv1a<uint32_t>(line, 2166136261u, 16777619u); }
+uint32_t KeyValueStore::lineCheck(std::string_view line) { return fnv1a32(line.data(), line.size()); }
 
 std::string KeyValueStore::serialize(const Entries& entries) {
     std::string out(kHeaderV2);

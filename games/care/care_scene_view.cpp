@@ -1,31 +1,17 @@
 #include "games/care/care_scene_view.h"
 
-#include <sstream>
-
 #include "engine/action/actions.h"
+#include "engine/scene/node_path.h"
 #include "games/care/care_tool_bar_view.h"
 #include "shell/core/reader_manager.h"
 #include "toolkit/par_manager.h"
-
-namespace {
-
-eng::Node* findPath(eng::Node* from, const std::string& path) {
-    eng::Node* node = from;
-    std::stringstream parts(path);
-    std::string part;
-    while (node && std::getline(parts, part, '/'))
-        if (!part.empty()) node = node->getChildByName(part);
-    return node;
-}
-
-}  // namespace
 
 CareSceneView::CareSceneView() {
     bubble_.setClosedStep([this](eng::Node* text) { onDialogClosed(text->getTag()); });
 }
 
 eng::Node* CareSceneView::findUI(const std::string& path) const {
-    return getUINode() ? findPath(getUINode(), path) : nullptr;
+    return eng::findNodeByPath(getUINode(), path);
 }
 
 void CareSceneView::loadCareLayouts(const std::string& background, const std::string& ui) {

@@ -1,25 +1,16 @@
 #include "games/care/care_tool_bar_view.h"
 
-#include <sstream>
 #include <vector>
 
 #include "engine/action/actions.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/node_path.h"
 #include "games/care/care_scene_view.h"
 #include "shell/core/sound_manager.h"
 #include "toolkit/effect_manager.h"
 #include "toolkit/par_manager.h"
 
 namespace {
-
-eng::Node* findPath(eng::Node* from, const std::string& path) {
-    eng::Node* node = from;
-    std::stringstream parts(path);
-    std::string part;
-    while (node && std::getline(parts, part, '/'))
-        if (!part.empty()) node = node->getChildByName(part);
-    return node;
-}
 
 eng::Action* easeOut4(eng::Action* a) {
     return eng::EaseOut::create(a, 4.f);
@@ -46,7 +37,7 @@ eng::Node* CareToolBarView::findScene(const std::string& path) const {
 }
 
 eng::Node* CareToolBarView::findBar(const std::string& path) const {
-    return getUINode() ? findPath(getUINode(), path) : nullptr;
+    return eng::findNodeByPath(getUINode(), path);
 }
 
 std::vector<eng::Node*> CareToolBarView::getTools() const {
@@ -103,14 +94,6 @@ void CareToolBarView::startDrag(eng::Touch* touch, eng::Node* tool, const std::s
                                 float scale) {
     setDropNode(tool);
     onDropBegin(touch, picture, keepVisible, 0.f, scale, false);
-}
-
-eng::Vec2 CareToolBarView::getTipPoint(eng::Touch* touch, float kx, float ky) const {
-    const eng::Vec2 at = touch->getLocation();
-    eng::Sprite* copy = getDropingView();
-    if (!copy) return at;
-    const eng::Size size = copy->getContentSize();
-    return {at.x + kx * size.width * copy->getScaleX(), at.y + ky * size.height * copy->getScaleY()};
 }
 
 void CareToolBarView::slideStrip(eng::Node* strip, float delay, float seconds, float toY, eng::Action* then) {

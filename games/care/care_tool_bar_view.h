@@ -31,8 +31,7 @@
 // onToolReleased(touch); DropView::onDropEnd(touch).
 // A drag begins with startDrag(touch, tool, picture, keepVisible, scale): the tool becomes the
 // drop node, DropView::onDropBegin(touch, picture, keepVisible, rotation 0, scale, no trail).
-// The tip: getTipPoint(touch, kx, ky) = touch location + (kx x copy width x copy scale x,
-// ky x copy height x copy scale y), content sizes unscaled; (-0.3, 0.3) unless the tool has its own.
+// The tip: DropView::getTipPoint(touch, kx, ky); (-0.3, 0.3) unless the tool has its own.
 //
 // Slides (values from CareBarSlides). They move "tool" only vertically and the page turn only
 // horizontally; each stops only the running move of its own kind, so a slide during a turn
@@ -214,7 +213,6 @@ protected:
     }
     static void startLoop(const char* sound);
     static void stopLoop(const char* sound);
-    eng::Vec2 getTipPoint(eng::Touch* touch, float kx, float ky) const;
     // The dragged copy exists and is visible.
     bool copyVisible() const;
     void checkMarks();

@@ -136,9 +136,7 @@ void QXGAMECaiGouView::onTouchMoved(eng::Touch* touch) {
     eng::Node* item = getDropNode();
     eng::Sprite* copy = getDropingView();
     if (!item || !copy || !copy->isVisible()) return;
-    const eng::Size size = copy->getContentSize();
-    const eng::Vec2 at = touch->getLocation();
-    const eng::Vec2 tip{at.x - 0.3f * size.width * copy->getScaleX(), at.y + 0.3f * size.height * copy->getScaleY()};
+    const eng::Vec2 tip = getTipPoint(touch);
     if (item->getName() == "shiwu" && BaseView::getIsClickNodeCircle(findUI("kuang/chufa_area"), tip, kZoneDiameter))
         deliver(item, tip);
     onDropMove(touch);

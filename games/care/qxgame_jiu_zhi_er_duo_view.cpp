@@ -4,14 +4,14 @@
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
-#include "games/care/node_path.h"
+#include "engine/scene/node_path.h"
 #include "shell/core/reader_manager.h"
 #include "shell/core/screen_fit.h"
 #include "shell/core/sound_manager.h"
 #include "toolkit/effect_manager.h"
 #include "toolkit/par_manager.h"
 
-eng::Node* QXGAMEJiuZhiErDuoView::findUI(const char* path) const { return findNodeByPath(getUINode(), path); }
+eng::Node* QXGAMEJiuZhiErDuoView::findUI(const char* path) const { return eng::findNodeByPath(getUINode(), path); }
 
 void QXGAMEJiuZhiErDuoView::onRun() {
     openPopup(kLayout);
@@ -52,13 +52,10 @@ void QXGAMEJiuZhiErDuoView::onTouchMoved(eng::Touch* touch) {
     if (!tool || !copy || !copy->isVisible()) return;
     fingerUp_ = false;
 
-    const eng::Size size = copy->getContentSize();
-    const float w = size.width * copy->getScaleX();
-    const float h = size.height * copy->getScaleY();
     if (tool->getName() == "dierye") {
-        moveBottle(touch->getLocation() + eng::Vec2(-0.8f * w, -0.2f * h));
+        moveBottle(getTipPoint(touch, -0.8f, -0.2f));
     } else if (tool->getName() == "mianqian") {
-        moveSwab(touch->getLocation() + eng::Vec2(-0.75f * w, 0.75f * h));
+        moveSwab(getTipPoint(touch, -0.75f, 0.75f));
     }
     onDropMove(touch);
 }

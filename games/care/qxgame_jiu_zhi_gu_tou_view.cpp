@@ -117,9 +117,7 @@ void QXGAMEJiuZhiGuTouView::onTouchMoved(eng::Touch* touch) {
     if (!piece || !copy || !copy->isVisible()) return;
     fingerUp_ = false;
 
-    const eng::Size size = copy->getContentSize();
-    const eng::Vec2 tip = touch->getLocation() + eng::Vec2(-0.3f * size.width * copy->getScaleX(),
-                                                           0.3f * size.height * copy->getScaleY());
+    const eng::Vec2 tip = getTipPoint(touch);
     eng::Node* place = getPlaceOf(piece);
     if (place && !isPlaced(piece) && BaseView::getIsClickNodeCircle(place, tip, kPlaceDiameter)) placePiece(piece, place);
     onDropMove(touch);

@@ -5,7 +5,7 @@
 #include "engine/action/actions.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite.h"
-#include "games/care/node_path.h"
+#include "engine/scene/node_path.h"
 #include "shell/core/reader_manager.h"
 #include "shell/core/sound_manager.h"
 #include "toolkit/draw_manager.h"
@@ -26,7 +26,7 @@ bool anyVisibleChild(const eng::Node* node) {
 }  // namespace
 
 eng::Node* QXGAMEJiuZhiMaTiBaseView::findUI(const std::string& path) const {
-    return findNodeByPath(getUINode(), path);
+    return eng::findNodeByPath(getUINode(), path);
 }
 
 void QXGAMEJiuZhiMaTiBaseView::onRun() {
@@ -94,23 +94,16 @@ bool QXGAMEJiuZhiMaTiBaseView::onTouchBegan(eng::Touch* touch) {
     return true;
 }
 
-eng::Vec2 QXGAMEJiuZhiMaTiBaseView::tipOf(eng::Touch* touch, float kx, float ky) const {
-    eng::Sprite* copy = getDropingView();
-    const eng::Size size = copy->getContentSize();
-    return touch->getLocation() +
-           eng::Vec2(kx * size.width * copy->getScaleX(), ky * size.height * copy->getScaleY());
-}
-
 void QXGAMEJiuZhiMaTiBaseView::onTouchMoved(eng::Touch* touch) {
     eng::Sprite* copy = getDropingView();
     eng::Node* tool = getDropNode();
     if (!tool || !copy || !copy->isVisible()) return;
     const std::string& name = tool->getName();
-    if (name == "banshou") moveWrench(tipOf(touch, -0.7f, 0.7f));
-    else if (name == "mianhua") moveCotton(tipOf(touch, -0.3f, 0.3f));
-    else if (name == "guadao") moveScraper(tipOf(touch, -0.7f, 0.7f));
-    else if (name == "penqi") moveSprayer(tipOf(touch, -0.97f, 0.58f));
-    else if (name == "shazhi") moveSandpaper(tipOf(touch, -0.97f, 0.58f));
+    if (name == "banshou") moveWrench(getTipPoint(touch, -0.7f, 0.7f));
+    else if (name == "mianhua") moveCotton(getTipPoint(touch, -0.3f, 0.3f));
+    else if (name == "guadao") moveScraper(getTipPoint(touch, -0.7f, 0.7f));
+    else if (name == "penqi") moveSprayer(getTipPoint(touch, -0.97f, 0.58f));
+    else if (name == "shazhi") moveSandpaper(getTipPoint(touch, -0.97f, 0.58f));
     onDropMove(touch);
 }
 

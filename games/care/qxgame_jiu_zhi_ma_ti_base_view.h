@@ -119,7 +119,6 @@ protected:
     explicit QXGAMEJiuZhiMaTiBaseView(const MATI_RULES& rules) : rules_(rules) {}
 
 private:
-    eng::Vec2 tipOf(eng::Touch* touch, float kx, float ky) const;
     // A finished tool: to scale 0 in the tray, its copy hidden, `next` (a tray tool) flies in.
     void finishTool(const char* next);
     void moveWrench(eng::Vec2 tip);

@@ -106,9 +106,7 @@ void QXGAMESpaMianMoView::onTouchMoved(eng::Touch* touch) {
     eng::Node* tool = getDropNode();
     if (!tool || !copy || !copy->isVisible()) return;
 
-    const eng::Size size = copy->getContentSize();
-    const eng::Vec2 tip = touch->getLocation() + eng::Vec2(-0.3f * size.width * copy->getScaleX(),
-                                                           0.3f * size.height * copy->getScaleY());
+    const eng::Vec2 tip = getTipPoint(touch);
     if (BaseView::getIsClickNodeCircle(findRoot("anim_node"), tip, kBowlDiameter)) {
         if (tool == findRoot("fengmi_ping")) {
             pour(tool, kHoneyAnim, "fengmi");

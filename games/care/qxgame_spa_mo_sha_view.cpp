@@ -6,8 +6,8 @@
 #include "engine/action/actions.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/node_path.h"
 #include "engine/ui/loading_bar.h"
-#include "games/care/node_path.h"
 #include "shell/core/reader_manager.h"
 #include "shell/core/screen_fit.h"
 #include "shell/core/sound_manager.h"
@@ -42,7 +42,7 @@ float QXGAMESpaMoShaView::designWidth() {
     return eng::Engine::instance().windowSize().width / ScreenFit::getScreenSmallScale(1024, 680);
 }
 
-eng::Node* QXGAMESpaMoShaView::findUI(const char* path) const { return findNodeByPath(getUINode(), path); }
+eng::Node* QXGAMESpaMoShaView::findUI(const char* path) const { return eng::findNodeByPath(getUINode(), path); }
 
 void QXGAMESpaMoShaView::onRun() {
     openPopup(kLayout);
@@ -118,9 +118,7 @@ void QXGAMESpaMoShaView::onTouchMoved(eng::Touch* touch) {
     eng::Sprite* copy = getDropingView();
     eng::Node* tool = getDropNode();
     if (!tool || !copy || !copy->isVisible()) return;
-    const eng::Size size = copy->getContentSize();
-    const eng::Vec2 tip = touch->getLocation() + eng::Vec2(-0.3f * size.width * copy->getScaleX(),
-                                                           0.3f * size.height * copy->getScaleY());
+    const eng::Vec2 tip = getTipPoint(touch);
     if (BaseView::getIsClickNodeCircle(findUI("root/daoyao"), tip, kMortarDiameter)) {
         if (tool == findUI("root/shaozini"))
             spoonIn();

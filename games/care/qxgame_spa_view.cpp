@@ -1,7 +1,7 @@
 #include "games/care/qxgame_spa_view.h"
 
 #include "engine/action/actions.h"
-#include "games/care/node_path.h"
+#include "engine/scene/node_path.h"
 #include "games/care/qxgame_spa_tool_view.h"
 #include "shell/core/reader_manager.h"
 #include "shell/core/sound_manager.h"
@@ -155,7 +155,7 @@ void QXGAMESpaView::tapButterflies(eng::Vec2 at) {
     }
     for (int n = 2; n <= kButterflies; ++n) {
         eng::Node* layout = getButterflyLayout(n);
-        eng::Node* rest = layout ? findNodeByPath(layout, "sy/hudie/st") : nullptr;
+        eng::Node* rest = layout ? eng::findNodeByPath(layout, "sy/hudie/st") : nullptr;
         if (!rest || !BaseView::getIsClickNodeCircle(rest, at, 100.f)) continue;
         SoundManager::getInstance()->playClickTool();
         ++butterfliesSent;

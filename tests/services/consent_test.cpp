@@ -39,10 +39,10 @@ public:
     int began = 0;
 };
 
-class ConsentTest : public GameSession {
+class ConsentTest : public GameSession<> {
 protected:
     void boot() {
-        answers.splashCloseDelay = std::nullopt;
+        answers().splashCloseDelay = std::nullopt;
         ASSERT_TRUE(bootHost());
         consent = dynamic_cast<YinSiView*>(MainLayer::getInstance()->getUINode());
         ASSERT_NE(consent, nullptr);
@@ -75,7 +75,7 @@ TEST_F(ConsentTest, TouchesDuringTheScaleInAreClaimedAndIgnored) {
     EXPECT_EQ(ScreenManager::getInstance()->currentScene, SCENE_NONE);
     EXPECT_FALSE(ButtonLayer::getInstance()->isVisible());
     EXPECT_EQ(played("yinsizhengce_res/tanchukuang.mp3"), 1);
-    EXPECT_EQ(GameSession::worldOf(di()), eng::Vec2(512, 340));  // centred on the window
+    EXPECT_EQ(worldOf(di()), eng::Vec2(512, 340));  // centred on the window
     Probe* below = BaseView::createView<Probe>();
     MainLayer::getInstance()->addChild(below, -1);
     frames(1);

@@ -32,7 +32,7 @@ class ButtonLayerTest : public ShellSession {
 protected:
     void SetUp() override {
         ShellSession::SetUp();
-        answers.splashCloseDelay = std::nullopt;  // the logo stays until a test leaves it
+        answers().splashCloseDelay = std::nullopt;  // the logo stays until a test leaves it
     }
     void boot(eng::Size window = {1024, 680}) {
         bootGame(true, window);

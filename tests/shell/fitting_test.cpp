@@ -20,7 +20,7 @@ class FittingTest : public ShellSession, public ::testing::WithParamInterface<Wi
 protected:
     void SetUp() override {
         ShellSession::SetUp();
-        answers.splashCloseDelay = std::nullopt;
+        answers().splashCloseDelay = std::nullopt;
         bootGame(true, {GetParam().w, GetParam().h});
         eng::Files::get().addAssetRoot(std::string(HC_TEST_DATA_DIR) + "/fixtures");
     }
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, FittingTest,
 using LayoutLoadTest = ShellSession;
 
 TEST_F(LayoutLoadTest, FactorsOnTheNamedWindows) {
-    answers.splashCloseDelay = std::nullopt;
+    answers().splashCloseDelay = std::nullopt;
     bootGame(true, {1024, 680});
     EXPECT_EQ(ScreenManager::getScreenBigScale(1024, 680), 1.f);
     EXPECT_EQ(ScreenManager::getScreenSmallScale(1024, 680), 1.f);
@@ -121,7 +121,7 @@ TEST_F(LayoutLoadTest, FactorsOnTheNamedWindows) {
 }
 
 TEST_F(LayoutLoadTest, TimelineStartsOnTheNodeUnderItsTag) {
-    answers.splashCloseDelay = std::nullopt;
+    answers().splashCloseDelay = std::nullopt;
     bootGame(true);
     eng::Files::get().addAssetRoot(std::string(HC_TEST_DATA_DIR) + "/fixtures");
     eng::Node* once = ReaderManager::getActionNodeFromStudio(kLayout, ALIGN_CENTER, SCALE_FIT, false, 1024, 680);
@@ -145,7 +145,7 @@ TEST_F(LayoutLoadTest, TimelineStartsOnTheNodeUnderItsTag) {
 }
 
 TEST_F(LayoutLoadTest, MissingLayoutGivesAnEmptyNodeOfTheDesignSize) {
-    answers.splashCloseDelay = std::nullopt;
+    answers().splashCloseDelay = std::nullopt;
     bootGame(true, {2048, 1360});
     eng::Node* node = ReaderManager::getNodeFromStudio("fit/none.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
     ASSERT_NE(node, nullptr);
@@ -159,7 +159,7 @@ TEST_F(LayoutLoadTest, MissingLayoutGivesAnEmptyNodeOfTheDesignSize) {
 }
 
 TEST_F(LayoutLoadTest, NodeScalesAndAncestorVisibility) {
-    answers.splashCloseDelay = std::nullopt;
+    answers().splashCloseDelay = std::nullopt;
     bootGame(true);
     eng::Node* layer = eng::Node::create();
     layer->setScale(2.f, 3.f);

@@ -110,7 +110,7 @@ TEST_F(HomeViewTest, TheMoreGamesButtonClearsAScreenCutOut) {
 }
 
 TEST_F(HomeViewTest, LanguageOneShowsTheChineseTitle) {
-    answers.language = "1";
+    answers().language = "1";
     reachTitle();
     EXPECT_EQ(bar()->getPicture(), HomeView::kZhTitlePicture);
 }

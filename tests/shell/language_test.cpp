@@ -10,9 +10,9 @@
 #include "engine/platform/kv_store.h"
 #include "engine/platform/scripted_java_side.h"
 #include "engine/scene/engine.h"
-#include "shell/app/scripted_java_answers.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/language_manager.h"
+#include "tools/driver/scripted_java_answers.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ protected:
 
     // The Java side answers "getLanguage" with `answer` (nullopt: the method is missing).
     void deviceAnswers(std::optional<std::string> answer) {
-        ScriptedJavaAnswers answers;
+        drive::ScriptedJavaAnswers answers;
         answers.language = std::move(answer);
-        configureScriptedJavaSide(answers);
+        drive::configureScriptedJavaSide(answers);
     }
     bool languageSaved() const { return eng::KeyValueStore::get().size() != 0; }
     int savedLanguage() const { return eng::KeyValueStore::get().getInt("language", -1); }

@@ -94,7 +94,7 @@ TEST_F(LaunchTest, FirstStartShowsTheConsentViewAndNoLogo) {
 }
 
 TEST_F(LaunchTest, AgreeingStoresTheFlagAsksForPermissionsAndStartsTheLogo) {
-    answers.splashCloseDelay = std::nullopt;
+    answers().splashCloseDelay = std::nullopt;
     bootGame();
     host().advance(0.6f);
     const double t0 = now();
@@ -133,7 +133,7 @@ TEST_F(LaunchTest, RefusingQuitsThroughTheJavaSideAndKeepsTheView) {
 }
 
 TEST_F(LaunchTest, StoredConsentGoesStraightToTheLogoWithoutOverlay) {
-    answers.splashCloseDelay = std::nullopt;
+    answers().splashCloseDelay = std::nullopt;
     bootGame(true);
     EXPECT_EQ(ScreenManager::getInstance()->currentScene, SCENE_LOGO);
     EXPECT_NE(dynamic_cast<LogoView*>(MainLayer::getInstance()->getUINode()), nullptr);
@@ -142,7 +142,7 @@ TEST_F(LaunchTest, StoredConsentGoesStraightToTheLogoWithoutOverlay) {
 }
 
 TEST_F(LaunchTest, BackKeyOpensOneExitDialogOnTheRunningScene) {
-    answers.splashCloseDelay = std::nullopt;
+    answers().splashCloseDelay = std::nullopt;
     bootGame(true);
     // Presses and other keys do nothing.
     host().pressKey(eng::kKeyBack);
@@ -167,7 +167,7 @@ TEST_F(LaunchTest, BackKeyOpensOneExitDialogOnTheRunningScene) {
 }
 
 TEST_F(LaunchTest, BackgroundStopsOnlyTheFrameLoop) {
-    answers.splashCloseDelay = std::nullopt;
+    answers().splashCloseDelay = std::nullopt;
     bootGame(true);
     eng::Node* logo = MainLayer::getInstance()->getUINode();
     host().advance(0.1f);
@@ -186,7 +186,7 @@ TEST_F(LaunchTest, BackgroundStopsOnlyTheFrameLoop) {
 }
 
 TEST_F(LaunchTest, DraggedCopyOnEffectLayerTakesEveryNewTouch) {
-    answers.splashCloseDelay = std::nullopt;
+    answers().splashCloseDelay = std::nullopt;
     bootGame(true);
     ProbeView* probe = BaseView::createView<ProbeView>();
     probe->setContentSize({1024, 680});
@@ -215,7 +215,7 @@ TEST_F(LaunchTest, DraggedCopyOnEffectLayerTakesEveryNewTouch) {
 }
 
 TEST_F(LaunchTest, PopUpsThatHideTheBannerOnUiLayer) {
-    answers.splashCloseDelay = std::nullopt;
+    answers().splashCloseDelay = std::nullopt;
     bootGame(true);
     ScreenManager::getInstance()->changeScene(SCENE_JIUZHI, false);  // a scene with a banner
     java().clearCalls();

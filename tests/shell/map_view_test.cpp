@@ -22,7 +22,7 @@ class MapViewTest : public ShellSession {
 protected:
     void SetUp() override {
         ShellSession::SetUp();
-        answers.splashCloseDelay = std::nullopt;
+        answers().splashCloseDelay = std::nullopt;
         bootGame(true);
         ASSERT_TRUE(booted);
     }

@@ -80,17 +80,16 @@ private:
     }
 };
 
-class RewardVideoTest : public GameSession {
+class RewardVideoTest : public GameSession<> {
 protected:
     void SetUp() override {
-        GameSession::SetUp();
+        GameSession<>::SetUp();
         if (HasFatalFailure()) return;
         LockBoardView::cellNum = 4;
         bootAtLogo();
         rvm = RewardVideoManager::getInstance();
         java().clearCalls();
     }
-    static eng::ScriptedJavaSide& java() { return eng::ScriptedJavaSide::get(); }
 
     LockBoardView* showBoard() {
         board = BaseView::createView<LockBoardView>();
@@ -98,7 +97,6 @@ protected:
         frames(1);
         return board;
     }
-    void tap(eng::Node* n) { host().tap(eng::Host::centreOf(n)); }
     static bool badged(eng::Node* n) { return n->getChildByName("lock_rewardvideo") != nullptr; }
     // The Java side answers each call of `method` by reporting `report` of `javaClass` after
     // `delay` seconds.

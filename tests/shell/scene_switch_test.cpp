@@ -38,7 +38,7 @@ protected:
     // Consent given, the logo up, the splash answered only when a test asks for it.
     void SetUp() override {
         ShellSession::SetUp();
-        answers.splashCloseDelay = std::nullopt;
+        answers().splashCloseDelay = std::nullopt;
         bootGame(true);
     }
     static ScreenManager* screens() { return ScreenManager::getInstance(); }
@@ -219,7 +219,7 @@ TEST_F(SceneSwitchTest, LogoAsksForTheSplashAfterPointThreeSeconds) {
 }
 
 TEST_F(SceneSwitchTest, SplashClosedLeadsToTheTitle) {
-    answers.splashCloseDelay = 1.0;
+    answers().splashCloseDelay = 1.0;
     bootGame(true);
     host().advance(0.3f);  // the splash request
     host().advance(1.f);   // the Java side closes the splash

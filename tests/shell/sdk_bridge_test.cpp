@@ -27,7 +27,7 @@ class SdkBridgeTest : public ShellSession {
 protected:
     // Boots past consent onto the logo and stays there (no splash report).
     void bootOnLogo() {
-        answers.splashCloseDelay = std::nullopt;
+        answers().splashCloseDelay = std::nullopt;
         bootGame(true);
         ASSERT_TRUE(booted);
         ASSERT_EQ(ScreenManager::getInstance()->currentScene, SCENE_LOGO);
@@ -143,7 +143,7 @@ TEST_F(SdkBridgeTest, BannerHeightIsTheAnswerPlusFifteen) {
                           {std::string("2147483632"), INT_MAX}, {std::string("2147483647"), INT_MAX},
                           {std::string("99999999999"), INT_MAX}, {std::string("-99999999999"), INT_MIN + 15}};
     for (const Case& c : cases) {
-        answers.bannerHeight = c.answer;
+        answers().bannerHeight = c.answer;
         bootOnLogo();
         EXPECT_EQ(SDKManager::getInstance()->getBannerHeight(), c.height) << c.answer.value_or("(missing)");
         sdk->setBannerSuccess(true);

@@ -16,7 +16,6 @@
 #include "engine/platform/scripted_java_side.h"
 #include "engine/scene/engine.h"
 #include "shell/app/game_application.h"
-#include "shell/app/scripted_java_answers.h"
 #include "shell/core/collection_manager.h"
 #include "shell/core/daily_manager.h"
 #include "shell/core/language_manager.h"
@@ -26,6 +25,8 @@
 #include "shell/core/sound_manager.h"
 #include "shell/core/trophy_manager.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+#include "tools/driver/scripted_java_answers.h"
 
 namespace {
 
@@ -34,24 +35,19 @@ protected:
     void SetUp() override {
         eng::Engine::instance().reset();
         // A folder of its own: the same test may run at the same time in another build.
-        char pattern[] = "/tmp/settings_test_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
+        ASSERT_FALSE(dir.path().empty());
         eng::HostConfig config;
-        config.dataDir = dir.string();
+        config.dataDir = dir.path();
         config.assetRoots = {HC_ASSET_DIR, HC_GEN_ASSET_DIR};
-        config.scriptJava = [this](eng::ScriptedJavaSide& side) { configureScriptedJavaSide(side, answers); };
+        config.scriptJava = [this](eng::ScriptedJavaSide& side) { drive::configureScriptedJavaSide(side, answers); };
         host = std::make_unique<eng::Host>(config, [] { return createGameApplication(); });
     }
-    void TearDown() override {
-        host.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { host.reset(); }
 
     eng::KeyValueStore& store() { return eng::KeyValueStore::get(); }
 
-    std::filesystem::path dir;
-    ScriptedJavaAnswers answers;
+    eng::test::TempFolder dir;
+    drive::ScriptedJavaAnswers answers;
     std::unique_ptr<eng::Host> host;
 };
 
@@ -213,10 +209,10 @@ TEST_F(SettingsTest, AGroupRegisteredByAnOwnerIsReadAtStartAndWrittenUnderItsNam
 }
 
 TEST_F(SettingsTest, TheScriptedAnswersHookServesEveryBoot) {
-    ScriptedJavaAnswers fixed;
+    drive::ScriptedJavaAnswers fixed;
     fixed.bannerHeight = "7";
     fixed.language = "12";
-    host->config().scriptJava = scriptedJavaHook(fixed);
+    host->config().scriptJava = drive::scriptedJavaHook(fixed);
     ASSERT_TRUE(host->boot());
     EXPECT_EQ(LanguageManager::getInstance()->getCurrentLanguage(), LANGUAGE_TAIYU);
     store().setInt("language", 0);  // back to following the device

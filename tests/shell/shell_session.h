@@ -1,8 +1,8 @@
 // A player's session with the game in the headless host, for the shell's tests.
 //
-// The engine, data folder, host and scripted Java answers come from GameSession; nothing boots
-// until the test calls bootGame(consent), which optionally stores "yinsi_agree" first, as an
-// earlier run would have done.
+// The engine, data folder, driver, host and scripted Java answers come from GameSession;
+// nothing boots until the test calls bootGame(consent), which optionally stores "yinsi_agree"
+// first, as an earlier run would have done.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ public:
     int ended = 0;
 };
 
-class ShellSession : public GameSession {
+class ShellSession : public GameSession<> {
 protected:
     // Boots the game as a player starting the app. With consent, "yinsi_agree" is stored first.
     eng::Host& bootGame(bool consent = false, eng::Size window = {1024, 680}) {
@@ -37,7 +37,6 @@ protected:
     }
 
     static eng::Scene* scene() { return eng::Engine::instance().runningScene(); }
-    static eng::ScriptedJavaSide& java() { return eng::ScriptedJavaSide::get(); }
 
     bool booted = false;
 };

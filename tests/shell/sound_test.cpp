@@ -9,26 +9,22 @@
 #include "engine/scene/scene.h"
 #include "shell/core/game_reset.h"
 #include "shell/core/sound_manager.h"
+#include "tests/support/running_scene.h"
 
 namespace {
 
 using eng::AudioCall;
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public eng::test::RunningScene {
 protected:
     void SetUp() override {
-        eng::Engine::instance().reset();
+        RunningScene::SetUp();
         resetGameSingletons();
-        eng::Engine::instance().runFirstScene(eng::Scene::create());
         sound = SoundManager::getInstance();
     }
-    void TearDown() override { eng::Engine::instance().reset(); }
 
     eng::AudioRecorder& rec() { return *eng::Audio::get().recorder(); }
-    void advance(float seconds) {
-        const int frames = static_cast<int>(seconds * 60.f + 0.5f);
-        for (int i = 0; i < frames; ++i) eng::Engine::instance().runFrame(1.f / 60.f);
-    }
+    void advance(float seconds) { frames(static_cast<int>(seconds * 60.f + 0.5f)); }
     size_t effectPlays() const {
         size_t n = 0;
         for (const AudioCall& c : eng::Audio::get().recorder()->calls()) n += c.kind == AudioCall::Kind::PlayEffect;

@@ -21,7 +21,7 @@ class TopLayoutsTest : public ShellSession {
 protected:
     void SetUp() override {
         ShellSession::SetUp();
-        answers.splashCloseDelay = std::nullopt;
+        answers().splashCloseDelay = std::nullopt;
     }
     static eng::RefPtr<eng::Node> load(const std::string& name) { return eng::RefPtr<eng::Node>(eng::LayoutReader::load(name)); }
     static void expectSized(eng::Node* n, const std::string& what) {

@@ -153,7 +153,7 @@ class PopupTest : public ShellSession {
 protected:
     void SetUp() override {
         ShellSession::SetUp();
-        answers.splashCloseDelay = std::nullopt;
+        answers().splashCloseDelay = std::nullopt;
         bootGame(true);
         layer = UiLayer::getInstance();
     }

@@ -1,5 +1,5 @@
-// Fixture for engine tests that need a running scene: a fresh engine, a temporary asset root
-// where tests write their own pictures, log capture, touch helpers and frame stepping.
+// SceneTest: the running-scene fixture (tests/support/running_scene.h) plus a temporary asset
+// root where tests write their own pictures, log capture and touch helpers that dispatch at once.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,26 +14,25 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/running_scene.h"
 #include "tests/support/temp_folder.h"
 
 namespace eng {
 namespace test {
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public RunningScene {
 protected:
     using Phase = TouchDispatcher::Phase;
 
     void SetUp() override {
-        Engine::instance().reset();
+        RunningScene::SetUp();
         ASSERT_FALSE(assets_.path().empty());
         assetDir = assets_.path();
         Files::get().addAssetRoot(assetDir);
         logs_ = std::make_unique<LogCapture>();
-        scene = Scene::create();
-        Engine::instance().runFirstScene(scene);
     }
     void TearDown() override {
-        Engine::instance().reset();
+        RunningScene::TearDown();
         logs_.reset();
     }
 
@@ -50,11 +49,7 @@ protected:
     void down(Vec2 p, int id = 1) { TouchDispatcher::get().dispatch(Phase::Down, id, p); }
     void move(Vec2 p, int id = 1) { TouchDispatcher::get().dispatch(Phase::Move, id, p); }
     void up(Vec2 p, int id = 1) { TouchDispatcher::get().dispatch(Phase::Up, id, p); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::instance().runFrame(1.f / 60.f);
-    }
 
-    Scene* scene = nullptr;
     std::string assetDir;
 
 private:

@@ -28,8 +28,8 @@ constexpr float kFit = 1.5f;
 
 // A game screen as the later games build theirs: a layout root fitted by 1.5 at the window's
 // origin holding a 200 x 100 tool at (200, 200) and a target at (600, 300) (layout units). A
-// touch on the tool drags a copy of it; every move tests the copy's tip (factors (-0.3, 0.3))
-// against the target, and a hit hides the copy and makes the tool unseen for good (opacity 0).
+// touch on the tool drags a copy of it; every move tests the copy's tip (DropView::getTipPoint,
+// factors (-0.3, 0.3)) against the target, and a hit hides the copy and makes the tool unseen for good (opacity 0).
 class GameScreen : public DropView {
 public:
     void onRun() override {
@@ -54,7 +54,7 @@ public:
         onDropMove(touch);
         eng::Sprite* copy = getDropingView();
         if (!copy || !copy->isVisible()) return;
-        if (getIsClickNode(target, tip(touch->getLocation()))) {
+        if (getIsClickNode(target, getTipPoint(touch))) {
             target->setOpacity(255);
             copy->setVisible(false);
             tool->setOpacity(0);
@@ -63,25 +63,18 @@ public:
     }
     void onTouchEnded(eng::Touch* touch) override { onDropEnd(touch); }
 
-    // The tip: the touch point plus (fx x width x scaleX, fy x height x scaleY) of the copy.
-    eng::Vec2 tip(eng::Vec2 touch) const {
-        eng::Sprite* copy = getDropingView();
-        const eng::Size s = copy->getContentSize();
-        return {touch.x - 0.3f * s.width * copy->getScaleX(), touch.y + 0.3f * s.height * copy->getScaleY()};
-    }
-
     eng::Node* root = nullptr;
     eng::Sprite* tool = nullptr;
     eng::Sprite* target = nullptr;
     int hits = 0;
 };
 
-class CallerContractTest : public GameSession {
+class CallerContractTest : public GameSession<> {
 protected:
     void SetUp() override {
-        GameSession::SetUp();
+        GameSession<>::SetUp();
         storeConsent();
-        answers.splashCloseDelay = std::nullopt;
+        answers().splashCloseDelay = std::nullopt;
         ASSERT_TRUE(bootHost({1536, 1020}));
         frames(1);
         ASSERT_FLOAT_EQ(ScreenFit::getScreenSmallScale(1024, 680), kFit);
@@ -143,7 +136,7 @@ TEST_F(CallerContractTest, TheTipFollowsTheCopysSizeWhileItGrows) {
         const float expected = 1.f + 0.8f * eng::easing::backOut(static_cast<float>(n) / 30.f);
         EXPECT_NEAR(copy->getScaleX(), expected, 1e-4f) << "frame " << n;
         EXPECT_NEAR(copy->getScaleY(), expected, 1e-4f) << "frame " << n;
-        const eng::Vec2 tip = screen->tip(finger);
+        const eng::Vec2 tip = finger + DropView::tipOffset(copy);
         EXPECT_NEAR(tip.x, finger.x - 60.f * expected, 1e-2f) << "frame " << n;
         EXPECT_NEAR(tip.y, finger.y + 30.f * expected, 1e-2f) << "frame " << n;
         // The finger holds the copy at its anchor (0.8, 0.2).

@@ -47,9 +47,14 @@ public:
         }
         return true;
     }
-    void onTouchMoved(eng::Touch* touch) override { onDropMove(touch); }
+    void onTouchMoved(eng::Touch* touch) override {
+        tip = getTipPoint(touch);
+        ownTip = getTipPoint(touch, -0.8f, -0.2f);
+        onDropMove(touch);
+    }
     void onTouchEnded(eng::Touch* touch) override { onDropEnd(touch); }
 
+    eng::Vec2 tip, ownTip;  // the tip points at the last move: default factors, (-0.8, -0.2)
     eng::Sprite* tool = nullptr;
     eng::Sprite* shadow = nullptr;
     std::string image;
@@ -170,6 +175,29 @@ TEST_F(DropViewTest, CopyFollowsTheFingerAndFliesBackWhileTheNodeStaysHidden) {
     EXPECT_EQ(view->getDropNode(), nullptr);
     EXPECT_TRUE(view->tool->isVisible());
     EXPECT_TRUE(view->shadow->isVisible());
+}
+
+TEST_F(DropViewTest, TipPointIsTheFingerPlusTheFactorsTimesTheCopysScaledSize) {
+    view->scale = 1.2f;  // the 200 x 100 copy grows to scale 1.2: 240 x 120 on screen
+    host().press(onTool);
+    seconds(0.6);
+    host().moveTo({500, 400});
+    frames(1);
+    EXPECT_NEAR_VEC(view->tip, 500 - 0.3f * 240, 400 + 0.3f * 120);
+    EXPECT_NEAR_VEC(view->ownTip, 500 - 0.8f * 240, 400 - 0.2f * 120);
+    EXPECT_NEAR_VEC(DropView::tipOffset(copy(), 0.5f, -1.f), 0.5f * 240, -120.f);
+    host().release({500, 400});
+    seconds(0.4);
+
+    // Without a copy the tip is the finger.
+    host().press({900, 600});
+    frames(1);
+    host().moveTo({910, 610});
+    frames(1);
+    EXPECT_NEAR_VEC(view->tip, 910, 610);
+    EXPECT_NEAR_VEC(DropView::tipOffset(nullptr), 0, 0);
+    host().release({910, 610});
+    frames(1);
 }
 
 TEST_F(DropViewTest, KeepVisibleLeavesNodeAndShadowShownDuringTheDrag) {

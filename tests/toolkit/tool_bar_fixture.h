@@ -108,12 +108,12 @@ public:
     void decodePage() override { hooks.push_back("page:" + std::to_string(getCurrentPage())); }
 };
 
-class ToolBarSession : public GameSession {
+class ToolBarSession : public GameSession<> {
 protected:
     void TearDown() override {
         TestToolBar::pull = true;
         TestPagedBar::pages = 3;
-        GameSession::TearDown();
+        GameSession<>::TearDown();
     }
     // Boots the game on `window` (pixels) with consent given and the logo kept up, then shows a
     // screen with a bar of type Bar; answers the bar.
@@ -121,7 +121,7 @@ protected:
     Bar* bootWithBar(eng::Size window = {1024, 680}) {
         closeHost();
         storeConsent();
-        answers.splashCloseDelay = std::nullopt;
+        answers().splashCloseDelay = std::nullopt;
         EXPECT_TRUE(bootHost(window));
         eng::Files::get().addAssetRoot(std::string(HC_TEST_DATA_DIR) + "/fixtures");
         frames(1);
@@ -132,7 +132,6 @@ protected:
         frames(1);
         return bar;
     }
-    static eng::ScriptedJavaSide& java() { return eng::ScriptedJavaSide::get(); }
     // The window point of a point of a node's own space (its content's corner is (0, 0)).
     static eng::Vec2 at(const eng::Node* node, eng::Vec2 local) { return node->toWorld(local); }
     // The window point of a design point of the bar's layout.

@@ -17,10 +17,10 @@
 #include "shell/core/main_layer.h"
 #include "tests/support/game_session.h"
 
-class ToolkitSession : public GameSession {
+class ToolkitSession : public GameSession<> {
 protected:
     void SetUp() override {
-        GameSession::SetUp();
+        GameSession<>::SetUp();
         if (!HasFatalFailure()) bootAtLogo();
     }
 
@@ -45,8 +45,8 @@ protected:
 };
 
 // Float comparison for positions and scales that went through actions.
-#define EXPECT_NEAR_VEC(v, ex, ey)        \
-    do {                                  \
-        EXPECT_NEAR((v).x, (ex), 1e-3f);  \
-        EXPECT_NEAR((v).y, (ey), 1e-3f);  \
+#define EXPECT_NEAR_VEC(v, ex, ey)       \
+    do {                                 \
+        EXPECT_NEAR((v).x, (ex), 1e-3f); \
+        EXPECT_NEAR((v).y, (ey), 1e-3f); \
     } while (0)

@@ -1,4 +1,4 @@
-// Shared fixture of the action tests: a fresh engine with a running scene and one node in it.
+// Shared fixture of the action tests: the running-scene fixture with one node in the scene.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,28 +11,24 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "tests/support/running_scene.h"
 
 namespace eng::test {
 
 constexpr float kFrame = 1.f / 60.f;
 
-class ActionTest : public ::testing::Test {
+class ActionTest : public RunningScene {
 protected:
     void SetUp() override {
-        Engine::instance().reset();
-        scene = Scene::create();
-        Engine::instance().runFirstScene(scene);
+        RunningScene::SetUp();
         node = Node::create();
         scene->addChild(node);
     }
     void TearDown() override {
         setLogSink({});
-        Engine::instance().reset();
+        RunningScene::TearDown();
     }
 
-    static void frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) Engine::instance().runFrame(dt);
-    }
     static uint64_t frameIndex() { return Engine::instance().frameIndex(); }
 
     // Runs frames until `n` has no running action; answers how many were run (cap + 1 if never).
@@ -54,7 +50,6 @@ protected:
         setLogSink([this](const LogLine& l) { logLines.push_back(l.text); });
     }
 
-    Scene* scene = nullptr;
     Node* node = nullptr;
     std::vector<std::string> journal;
     std::vector<std::string> logLines;

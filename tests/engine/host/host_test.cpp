@@ -2,7 +2,6 @@
 // restart on the same data folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "tests/support/temp_folder.h"
 
 using namespace eng;
 
@@ -73,8 +73,8 @@ private:
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/hc_host_XXXXXX";
-        dir = mkdtemp(tmpl);
+        ASSERT_FALSE(folder.path().empty());
+        dir = folder.path();
         HostConfig cfg;
         cfg.dataDir = dir + "/data";
         cfg.seed = 42;
@@ -84,10 +84,8 @@ protected:
         host = std::make_unique<Host>(cfg, [this] { return std::make_unique<PadApp>(&counts); });
         ASSERT_TRUE(host->boot());
     }
-    void TearDown() override {
-        host.reset();
-        if (std::system(("rm -rf " + dir).c_str()) != 0) ADD_FAILURE();
-    }
+    void TearDown() override { host.reset(); }
+    eng::test::TempFolder folder;  // removed with its contents when the test ends
     std::string dir;
     Counts counts;
     std::unique_ptr<Host> host;

@@ -8,20 +8,15 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/scene.h"
+#include "tests/support/running_scene.h"
 
 using namespace eng;
 using Phase = TouchDispatcher::Phase;
 
 namespace {
 
-class TouchDispatch : public ::testing::Test {
+class TouchDispatch : public test::RunningScene {
 protected:
-    void SetUp() override {
-        Engine::instance().reset();
-        scene = Scene::create();
-        Engine::instance().runFirstScene(scene);
-    }
-    void TearDown() override { Engine::instance().reset(); }
 
     // A listener that journals every event as "<name> <event> <id>" and claims when told to.
     TouchListener* journaling(const std::string& name, bool claim = true, bool swallow = true) {
@@ -45,7 +40,6 @@ protected:
     void move(int id = 0) { TouchDispatcher::get().dispatch(Phase::Move, id, {2, 2}); }
     void up(int id = 0) { TouchDispatcher::get().dispatch(Phase::Up, id, {3, 3}); }
 
-    Scene* scene = nullptr;
     std::vector<std::string> log;
 };
 

@@ -2,8 +2,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "engine/base/ref.h"
 #include "engine/fx/particle_system.h"
 #include "engine/layout/layout_cache.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "tests/support/font_file.h"
 #include "layout_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -346,13 +345,13 @@ class LayoutCacheTest : public layout_test::LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("layout_cache_test_" + std::to_string(::getpid()));
+        ASSERT_FALSE(folder.path().empty());
+        dir = folder.path();
         std::filesystem::create_directories(dir / "ui");
         eng::Files::get().clearAssetRoots();
         eng::Files::get().addAssetRoot(dir.string());
     }
     void TearDown() override {
-        std::filesystem::remove_all(dir);
         LayoutTest::TearDown();
     }
     void write(const std::string& json) { std::ofstream(dir / "ui" / "panel.csb.json") << json; }
@@ -360,6 +359,7 @@ protected:
         Node* n = LayoutReader::load("ui/panel.csb");
         return n ? n->getName() : "(null)";
     }
+    eng::test::TempFolder folder;  // removed with its contents when the test ends
     std::filesystem::path dir;
 };
 

@@ -357,7 +357,7 @@ TEST_F(CanvasTest, RotatedScenePinnedByHash) {
     c.drawTexture(rotationScale(30, 5.3f, 31.7f, 23.2f), q);
     c.fillQuad(rotationScale(-12, 1, 10, 10), Rect(0, 0, 20, 6), Color4B(255, 255, 0, 100));
     c.drawLine(Affine::identity(), Vec2(3, 40), Vec2(60, 30), 1.5f, Color4B(0, 255, 255, 180));
-    EXPECT_EQ(hashCanvas(c), 0x4feea151b8001dd7ull);
+    EXPECT_EQ(hashCanvas(c), 0xf508ac8bb191781dull);  // FNV-1a 64 of the pixels
 }
 
 }  // namespace

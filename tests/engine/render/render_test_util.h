@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/hash.h"
 #include "engine/base/log.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
@@ -82,14 +83,7 @@ inline std::vector<uint8_t> pngBytes(const Image& img, const TempFolder& dir) {
 // JPEG bytes of a w x h picture with 3 components (or 1 for grey) made by libjpeg.
 std::vector<uint8_t> jpegBytes(int w, int h, bool grey, const std::function<Color4B(int, int)>& fn, int quality = 100);
 
-inline uint64_t hashBytes(const uint8_t* p, size_t n) {
-    uint64_t h = 1469598103934665603ull;
-    for (size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
+inline uint64_t hashBytes(const uint8_t* p, size_t n) { return fnv1a64(p, n); }
 
 inline uint64_t hashCanvas(const Canvas& c) { return hashBytes(c.data(), c.dataLength()); }
 

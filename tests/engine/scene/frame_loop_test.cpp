@@ -7,6 +7,7 @@
 #include "engine/scene/action.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "tests/support/running_scene.h"
 
 using namespace eng;
 
@@ -40,22 +41,16 @@ private:
     std::string name_;
 };
 
-class FrameLoop : public ::testing::Test {
+class FrameLoop : public test::RunningScene {
 protected:
     void SetUp() override {
-        Engine::instance().reset();
         gJournal = &journal;
-        scene = Scene::create();
-        Engine::instance().runFirstScene(scene);
+        RunningScene::SetUp();
     }
     void TearDown() override {
-        Engine::instance().reset();
+        RunningScene::TearDown();
         gJournal = nullptr;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::instance().runFrame(1.f / 60);
-    }
-    Scene* scene = nullptr;
     std::vector<std::string> journal;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/scene/action.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "tests/support/running_scene.h"
 
 using namespace eng;
 
@@ -45,18 +46,8 @@ private:
     int* steps_;
 };
 
-class NodeTree : public ::testing::Test {
+class NodeTree : public test::RunningScene {
 protected:
-    void SetUp() override {
-        Engine::instance().reset();
-        scene = Scene::create();
-        Engine::instance().runFirstScene(scene);
-    }
-    void TearDown() override { Engine::instance().reset(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::instance().runFrame(1.f / 60);
-    }
-    Scene* scene = nullptr;
     std::vector<std::string> journal;
 };
 

@@ -14,7 +14,7 @@ eng::Node* bubble() { return TreatmentSession::ui("dhk_root/dhk1"); }
 bool typing() { return eng::Engine::instance().runningScene()->getActionByTag(1234) != nullptr; }
 
 TEST_F(CareFrameTest, SetsUpTheSceneAndTypesTheFirstBubbleAfterOneSecondPointTwo) {
-    enterTreatment();
+    enter();
     ASSERT_TRUE(bubble() && text());
     // The set-up: layouts in place, working nodes hidden, the bar hidden.
     EXPECT_EQ(view()->getUIBgNode()->getLocalZOrder(), -2);
@@ -50,7 +50,7 @@ TEST_F(CareFrameTest, SetsUpTheSceneAndTypesTheFirstBubbleAfterOneSecondPointTwo
 }
 
 TEST_F(CareFrameTest, WhileTypingOnlyTheSkipSpriteClosesTheBubble) {
-    enterTreatment();
+    enter();
     ASSERT_TRUE(waitFor([&] { return bubble()->isVisible(); }, 2.f));
     host().advance(1.1f);  // the skip sprite has grown in
     host().tap(kEmptySpot);
@@ -80,7 +80,7 @@ TEST_F(CareFrameTest, WhileTypingOnlyTheSkipSpriteClosesTheBubble) {
 }
 
 TEST_F(CareFrameTest, OnceTypedOutAnyTapClosesAndTheFollowUpRunsOnce) {
-    enterTreatment();
+    enter();
     ASSERT_TRUE(waitForTypedOut());
     // A tap where the scissors will be: no pick (the bar is not in yet), but the typed-out bubble
     // closes.
@@ -107,7 +107,7 @@ TEST_F(CareFrameTest, OnceTypedOutAnyTapClosesAndTheFollowUpRunsOnce) {
 }
 
 TEST_F(CareFrameTest, TheEyeBlinksEveryTwoSecondsForAFifthOfASecond) {
-    enterTreatment();
+    enter();
     eng::Node* eye = ui("ma/st/yanjing");
     ASSERT_NE(eye, nullptr);
     EXPECT_TRUE(eye->isVisible());
@@ -129,7 +129,7 @@ TEST_F(CareFrameTest, TheEyeBlinksEveryTwoSecondsForAFifthOfASecond) {
 }
 
 TEST_F(CareFrameTest, OnlyTheToolOfTheCurrentStepCanBePickedAndAWrongOneShakes) {
-    enterTreatment();
+    enter();
     closeFirstDialog();
     eng::Node* probe = tool("bchao");
     const float restX = probe->getPositionX();
@@ -163,7 +163,7 @@ TEST_F(CareFrameTest, OnlyTheToolOfTheCurrentStepCanBePickedAndAWrongOneShakes) 
 }
 
 TEST_F(CareFrameTest, SlidesDoNothingWhenNotAllowedAndPageTurnsBlockPicksForOneSecond) {
-    enterTreatment();
+    enter();
     closeFirstDialog();
     settle();
     double t = now();
@@ -194,7 +194,7 @@ TEST_F(CareFrameTest, SlidesDoNothingWhenNotAllowedAndPageTurnsBlockPicksForOneS
 }
 
 TEST_F(CareFrameTest, CheckMarksGoOnFinishedToolsOnceIncludingTheBridgedSteps) {
-    enterTreatment();
+    enter();
     closeFirstDialog();
     playScissors();
     ASSERT_FALSE(HasFatalFailure());

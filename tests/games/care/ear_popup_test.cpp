@@ -38,8 +38,8 @@ protected:
     void rubAllDirt(QXGAMEJiuZhiErDuoView* ear) {
         grab(ear->findUI("mianqian"));
         const eng::Vec2 pair = (worldOf(spot(ear, 1)) + worldOf(spot(ear, 2))) * 0.5f;
-        rubAt(pair, kSwabKx, kSwabKy, 51);
-        rubAt(worldOf(spot(ear, 3)), kSwabKx, kSwabKy, 51);
+        rub(pair, kSwabKx, kSwabKy, 51);
+        rub(worldOf(spot(ear, 3)), kSwabKx, kSwabKy, 51);
     }
 };
 
@@ -77,17 +77,17 @@ TEST_F(EarPopupTest, ASpotTakesFiftyMovesWithAPuffEveryFiftyAndTheSoundAtMostEve
 
     eng::Node* ni3 = spot(ear, 3);
     const double start = now();
-    rubAt(worldOf(ni3), kSwabKx, kSwabKy, 40);
+    rub(worldOf(ni3), kSwabKx, kSwabKy, 40);
     EXPECT_EQ(ni3->getOpacity(), 55);
     EXPECT_EQ(puffs(ni3), 4);  // at 250, 200, 150 and 100
-    rubAt(worldOf(ni3), kSwabKx, kSwabKy, 1);
+    rub(worldOf(ni3), kSwabKx, kSwabKy, 1);
     EXPECT_EQ(puffs(ni3), 5);  // and at 50
-    rubAt(worldOf(ni3), kSwabKx, kSwabKy, 9);
+    rub(worldOf(ni3), kSwabKx, kSwabKy, 9);
     EXPECT_EQ(ni3->getOpacity(), 5);
     EXPECT_EQ(puffs(ni3), 5);
     EXPECT_TRUE(ni3->isVisible());
     const size_t bursts = playTimes("xiaochenggong.mp3").size();
-    rubAt(worldOf(ni3), kSwabKx, kSwabKy, 1);
+    rub(worldOf(ni3), kSwabKx, kSwabKy, 1);
     EXPECT_FALSE(ni3->isVisible());
     EXPECT_EQ(playTimes("xiaochenggong.mp3").size(), bursts + 1);
     EXPECT_EQ(effectCount("ni3"), 0);
@@ -112,10 +112,10 @@ TEST_F(EarPopupTest, OneMoveRubsEverySpotNearTheTipAndASpotAtZeroIsLeftAlone) {
     grab(ear->findUI("mianqian"));
     EXPECT_EQ(effectCount("ni3"), 0) << "a spot at 0 gets no hint";
     const eng::Vec2 pair = (worldOf(spot(ear, 1)) + worldOf(spot(ear, 2))) * 0.5f;
-    rubAt(pair, kSwabKx, kSwabKy, 3);
+    rub(pair, kSwabKx, kSwabKy, 3);
     EXPECT_EQ(spot(ear, 1)->getOpacity(), 240);
     EXPECT_EQ(spot(ear, 2)->getOpacity(), 240);
-    rubAt(worldOf(spot(ear, 3)), kSwabKx, kSwabKy, 5);
+    rub(worldOf(spot(ear, 3)), kSwabKx, kSwabKy, 5);
     EXPECT_EQ(spot(ear, 3)->getOpacity(), 0);
     EXPECT_TRUE(spot(ear, 3)->isVisible());
 }

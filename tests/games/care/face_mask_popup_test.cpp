@@ -224,7 +224,7 @@ TEST_P(FaceMaskHeldTest, ClosingUnderAHeldGrinderStrandsNothing) {
     pourBoth(mask);
     dragToBowl(mask, "damo");
     // The pop-up goes 3.5 s after the hit (3 s, then its 0.5 s spin-out).
-    expectTimedCloseStrandsNothing(bowl(mask) - tipOffset(-0.3f, 0.3f), GetParam().releaseAfterHit, 3.5, kOver);
+    expectTimedCloseStrandsNothing(bowl(mask) - DropView::tipOffset(copy(), -0.3f, 0.3f), GetParam().releaseAfterHit, 3.5, kOver);
     EXPECT_EQ(log.touches, 1) << "the pop-up took every earlier touch";
 }
 

@@ -293,7 +293,7 @@ TEST_P(FlowerSprayHeldTest, ClosingUnderAHeldSpoonStrandsNothing) {
     flowersIn(spray);
     poundAndOpen(spray);
     dragToMortar(spray, "root/shaozini");
-    expectTimedCloseStrandsNothing(mortar(spray) - tipOffset(-0.3f, 0.3f), GetParam().releaseAfterHit,
+    expectTimedCloseStrandsNothing(mortar(spray) - DropView::tipOffset(copy(), -0.3f, 0.3f), GetParam().releaseAfterHit,
                                    5.0833333, kOver);
 }
 

@@ -52,7 +52,7 @@ protected:
     static eng::Node* stone(QXGAMEJiuZhiMaTiBaseView* h, int tag) { return h->findUI("root/shitou")->getChildByTag(tag); }
     static eng::Node* spot(QXGAMEJiuZhiMaTiBaseView* h, int tag) { return h->findUI("root/xue")->getChildByTag(tag); }
     void tipTo(eng::Node* target, Tip t) { PopupSession::tipTo(worldOf(target), t.kx, t.ky); }
-    void rub(eng::Node* target, Tip t, int n) { rubAt(worldOf(target), t.kx, t.ky, n); }
+    void rub(eng::Node* target, Tip t, int n) { PopupSession::rub(worldOf(target), t.kx, t.ky, n); }
     size_t bursts() { return playTimes(kBurst).size(); }
 
     // The wrench lifts the visible stones in order, the finger staying down between them.

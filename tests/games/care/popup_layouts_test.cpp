@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/platform/files.h"
-#include "games/care/node_path.h"
+#include "engine/scene/node_path.h"
 #include "games/care/qxgame_jiu_zhi_er_duo_view.h"
 #include "games/care/qxgame_jiu_zhi_gu_tou_view.h"
 #include "games/care/qxgame_jiu_zhi_ma_ti_view.h"
@@ -33,7 +33,7 @@ TEST_F(PopupLayoutTest, EveryNamedNodeIsThere) {
     };
     for (const LayoutCase& c : cases) {
         eng::Node* ui = ReaderManager::getNodeFromStudio(c.layout, ALIGN_CENTER, SCALE_FIT, 1024, 680);
-        for (const char* path : c.paths) EXPECT_NE(findNodeByPath(ui, path), nullptr) << c.layout << ": " << path;
+        for (const char* path : c.paths) EXPECT_NE(eng::findNodeByPath(ui, path), nullptr) << c.layout << ": " << path;
     }
     EXPECT_FALSE(host().logged("missing layout"));
     EXPECT_FALSE(host().logged("bad layout"));
@@ -55,8 +55,8 @@ TEST_F(PopupLayoutTest, EveryPieceHasItsPlaceAndEveryStoneItsSpotAndAnimation) {
 
     eng::Node* hoof = ReaderManager::getNodeFromStudio("qx_csb/1_mati.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
     std::set<int> stones, spots;
-    for (eng::Node* s : findNodeByPath(hoof, "root/shitou")->childrenInOrder()) stones.insert(s->getTag());
-    for (eng::Node* s : findNodeByPath(hoof, "root/xue")->childrenInOrder()) spots.insert(s->getTag());
+    for (eng::Node* s : eng::findNodeByPath(hoof, "root/shitou")->childrenInOrder()) stones.insert(s->getTag());
+    for (eng::Node* s : eng::findNodeByPath(hoof, "root/xue")->childrenInOrder()) spots.insert(s->getTag());
     EXPECT_EQ(stones, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(spots, stones);
     for (int tag : stones) {
@@ -65,7 +65,7 @@ TEST_F(PopupLayoutTest, EveryPieceHasItsPlaceAndEveryStoneItsSpotAndAnimation) {
     }
     EXPECT_TRUE(eng::Files::get().exists("qx_csb/1_dierjing_anim.csb.json"));
     // The dirt layer is the painted picture, of the painter's pair size, with its pieces.
-    auto* dirt = dynamic_cast<eng::Sprite*>(findNodeByPath(hoof, "root/zawu"));
+    auto* dirt = dynamic_cast<eng::Sprite*>(eng::findNodeByPath(hoof, "root/zawu"));
     ASSERT_NE(dirt, nullptr);
     EXPECT_EQ(dirt->getContentSize(), eng::Size(260, 160));
     EXPECT_FALSE(dirt->getChildren().empty());
@@ -79,7 +79,7 @@ TEST_F(PopupLayoutTest, OpeningAndDrivingThePopupsFindsEveryFile) {
     auto* ear = open<QXGAMEJiuZhiErDuoView>();
     seconds(1.4);
     grab(ear->findUI("mianqian"));
-    rubAt(worldOf(ear->findUI("root/ni")->getChildren().front()), -0.75f, 0.75f, 6);
+    rub(worldOf(ear->findUI("root/ni")->getChildren().front()), -0.75f, 0.75f, 6);
     release();
     seconds(0.5);
     auto* hoof = open<QXGAMEJiuZhiMaTiView>();

@@ -1,7 +1,7 @@
 // A player's session with the treatment's pop-up sub-scenes (bone, ear, hooves) in the headless
 // host.
 //
-// On GameSession's fresh engine and data folder, each test boots the game with consent given (the
+// On GameSession's fresh engine, data folder and driver, each test boots the game with consent given (the
 // logo stays up: the splash is never answered). The pop-ups are then built directly under a scene
 // view, as the treatment tool bar builds them (CarePopupView::open: usual view creation,
 // addSUINode with the spin-in), on a ReportSceneView that stands for the treatment scene: it is
@@ -56,10 +56,10 @@ public:
     SceneLog* log = nullptr;
 };
 
-class PopupSession : public GameSession {
+class PopupSession : public GameSession<> {
 protected:
     void SetUp() override {
-        GameSession::SetUp();
+        GameSession<>::SetUp();
         if (!HasFatalFailure()) bootAtLogo();
     }
 
@@ -85,45 +85,18 @@ protected:
     }
 
     // The dragged copy on EffectLayer, or null.
-    static eng::Sprite* dragged() { return dynamic_cast<eng::Sprite*>(effects()->getChildByName("drop_view")); }
+    static eng::Sprite* dragged() {
+        return dynamic_cast<eng::Sprite*>(effects()->getChildByName("drop_view"));
+    }
     static int effectCount(const std::string& name) {
         int n = 0;
         for (eng::Node* c : effects()->childrenInOrder()) n += c->getName() == name;
         return n;
     }
-    // The tip offset of the dragged copy for the factors (kx, ky), as the views compute it.
-    static eng::Vec2 tipOffset(float kx, float ky) {
-        eng::Sprite* copy = dragged();
-        if (!copy) return {};
-        const eng::Size s = copy->getContentSize();
-        return {kx * s.width * copy->getScaleX(), ky * s.height * copy->getScaleY()};
-    }
-
-    // Finger actions, each followed by the frame that delivers it.
-    void press(eng::Vec2 at) {
-        finger_ = at;
-        host().press(at);
-        frames(1);
-    }
-    void moveTo(eng::Vec2 at) {
-        finger_ = at;
-        host().moveTo(at);
-        frames(1);
-    }
-    void release() {
-        host().release(finger_);
-        frames(1);
-    }
     // Presses on the node and waits until the copy has grown (0.5 s spring plus a frame).
     void grab(const eng::Node* node) {
         press(worldOf(node));
         seconds(0.55);
-    }
-    // One move that brings the tip (factors kx, ky) onto the world point.
-    void tipTo(eng::Vec2 target, float kx, float ky) { moveTo(target - tipOffset(kx, ky)); }
-    // `n` moves that keep the tip on the point, wobbling by a pixel so that each is a real move.
-    void rubAt(eng::Vec2 target, float kx, float ky, int n) {
-        for (int i = 0; i < n; ++i) tipTo(target + eng::Vec2(i % 2 ? 1.f : -1.f, 0.f), kx, ky);
     }
 
     // A pop-up that closes on a timer while the finger may still hold a drag (faults F-001/F-010):
@@ -156,25 +129,10 @@ protected:
         EXPECT_EQ(log.touches, before + 1) << "a later touch reaches the scene";
     }
 
-    // Times at which `file` was played (one shots and loops).
-    static std::vector<double> playTimes(const std::string& file) {
-        std::vector<double> out;
-        for (const eng::AudioCall& c : audio().calls())
-            if (c.kind == eng::AudioCall::Kind::PlayEffect && c.file == file) out.push_back(c.time);
-        return out;
-    }
-    // Whether the effect with this id was stopped.
-    static bool stopped(unsigned id) {
-        for (const eng::AudioCall& c : audio().calls())
-            if (c.kind == eng::AudioCall::Kind::StopEffect && c.id == id) return true;
-        return false;
-    }
-
     SceneLog log;  // what every stand-in scene view of the test heard
 
 private:
     ReportSceneView* scene_ = nullptr;
-    eng::Vec2 finger_;
 };
 
 // One frame of slack for times that went through action sequences.

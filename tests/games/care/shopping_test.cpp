@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(ShoppingTest, SetUpHidesTheScenePlaysTheEntranceAndOpensDialogueOne) {
-    enterShopping();
+    enter();
     ASSERT_FALSE(HasFatalFailure());
     QXGAMECaiGouView* view = shop();
     EXPECT_EQ(view->count, 0);
@@ -94,7 +94,7 @@ TEST_F(ShoppingTest, SetUpHidesTheScenePlaysTheEntranceAndOpensDialogueOne) {
 // Each wish shows its picture in order; the item that follows the delivery of tag n comes after
 // the settling (0.75 + 0.5 s) and the follow-up of its row.
 TEST_F(ShoppingTest, TenWishesInOrderEachWithTheFollowUpOfItsRow) {
-    enterShopping();
+    enter();
     openWishes();
     ASSERT_FALSE(HasFatalFailure());
     for (int n = 1; n <= 10; ++n) {
@@ -109,9 +109,9 @@ TEST_F(ShoppingTest, TenWishesInOrderEachWithTheFollowUpOfItsRow) {
 
         ASSERT_TRUE(grab(n));
         const double t0 = now();
-        tipAt(zone());
+        tipTo(zone());
         ASSERT_FALSE(shop()->inputOn);
-        letGo();
+        release();
         EXPECT_TRUE(b->isVisible());
         EXPECT_FLOAT_EQ(b->getRotation(), 0.f);
         advanceTo(t0 + 0.75 + kFrame);
@@ -152,7 +152,7 @@ TEST_F(ShoppingTest, TenWishesInOrderEachWithTheFollowUpOfItsRow) {
 }
 
 TEST_F(ShoppingTest, TapsOnTheBubbleLeaveOneSparkleOnTheWantedGroupUntilTheDelivery) {
-    enterShopping();
+    enter();
     openWishes();
     ASSERT_FALSE(HasFatalFailure());
     for (int i = 0; i < 4; ++i) host().tap(eng::Host::centreOf(icon()));
@@ -161,21 +161,21 @@ TEST_F(ShoppingTest, TapsOnTheBubbleLeaveOneSparkleOnTheWantedGroupUntilTheDeliv
     for (int n = 2; n <= 10; ++n) EXPECT_EQ(sparkles(n), 0);
     // A release outside the zone keeps the sparkle; the delivery takes it away.
     ASSERT_TRUE(grab(1));
-    tipAt(zone() + eng::Vec2{0.f, 150.f});
-    letGo();
+    tipTo(zone() + eng::Vec2{0.f, 150.f});
+    release();
     EXPECT_EQ(sparkles(1), 1);
     host().advance(0.5f);
     ASSERT_TRUE(grab(1));
-    tipAt(zone());
+    tipTo(zone());
     EXPECT_EQ(sparkles(1), 0);
-    letGo();
+    release();
     ASSERT_TRUE(waitFor([] { return shop()->inputOn && shop()->count == 2; }, 3.f));
     host().tap(eng::Host::centreOf(icon()));
     EXPECT_EQ(sparkles(2), 1);
 }
 
 TEST_F(ShoppingTest, AnItemOfAnotherGroupShakesAndIsNotTakenOnePerOverlappingGroup) {
-    enterShopping();
+    enter();
     openWishes();
     ASSERT_FALSE(HasFatalFailure());
     double t = now();
@@ -224,15 +224,15 @@ TEST_F(ShoppingTest, AnItemOfAnotherGroupShakesAndIsNotTakenOnePerOverlappingGro
 }
 
 TEST_F(ShoppingTest, TheWantedItemDeliversOnTheFirstMoveWithinOneHundredUnitsOfTheZone) {
-    enterShopping();
+    enter();
     openWishes();
     ASSERT_FALSE(HasFatalFailure());
     // Farther than 100 units: the copy flies back, the item shows again and the wish stays.
     ASSERT_TRUE(grab(1));
-    tipAt(zone() + eng::Vec2{0.f, 101.f});
+    tipTo(zone() + eng::Vec2{0.f, 101.f});
     EXPECT_TRUE(shop()->inputOn);
     EXPECT_TRUE(copy()->isVisible());
-    letGo();
+    release();
     ASSERT_TRUE(waitFor([] { return copy() == nullptr; }, 1.f));
     EXPECT_TRUE(item(1)->isVisible());
     EXPECT_EQ(item(1)->getOpacity(), 255);
@@ -241,9 +241,9 @@ TEST_F(ShoppingTest, TheWantedItemDeliversOnTheFirstMoveWithinOneHundredUnitsOfT
 
     // Dragged again: the move that brings the tip within 100 units delivers, finger still down.
     ASSERT_TRUE(grab(1));
-    tipAt(zone() + eng::Vec2{0.f, 150.f});
+    tipTo(zone() + eng::Vec2{0.f, 150.f});
     EXPECT_TRUE(shop()->inputOn);
-    tipAt(zone() + eng::Vec2{0.f, 99.f});
+    tipTo(zone() + eng::Vec2{0.f, 99.f});
     const eng::Vec2 tip = zone() + eng::Vec2{0.f, 99.f};
     EXPECT_FALSE(shop()->inputOn);
     EXPECT_FALSE(copy()->isVisible());
@@ -255,8 +255,8 @@ TEST_F(ShoppingTest, TheWantedItemDeliversOnTheFirstMoveWithinOneHundredUnitsOfT
     EXPECT_NEAR(placed.x, tip.x, 2.f);
     EXPECT_NEAR(placed.y, tip.y, 2.f);
     // Further moves do nothing more; the release flies the hidden copy back.
-    tipAt(zone());
-    letGo();
+    tipTo(zone());
+    release();
     host().advance(0.5f);
     EXPECT_EQ(copy(), nullptr);
     EXPECT_TRUE(item(1)->isVisible());  // shown again by the fly-back, still transparent
@@ -277,21 +277,19 @@ TEST_F(ShoppingTest, TheWantedItemDeliversOnTheFirstMoveWithinOneHundredUnitsOfT
 }
 
 TEST_F(ShoppingTest, OnlyADraggedNodeNamedShiwuIsDelivered) {
-    enterShopping();
+    enter();
     openWishes();
     ASSERT_FALSE(HasFatalFailure());
     item(1)->setName("other");
     eng::Node* other = group(1)->getChildByName("other");
-    finger = eng::Host::centreOf(other);
-    host().press(finger);
-    host().frame();
+    press(eng::Host::centreOf(other));
     ASSERT_NE(copy(), nullptr);
     host().advance(0.6f);
-    tipAt(zone());
+    tipTo(zone());
     EXPECT_TRUE(shop()->inputOn);
     EXPECT_TRUE(copy()->isVisible());
     EXPECT_FALSE(basketItem(1)->isVisible());
-    letGo();
+    release();
     host().advance(0.5f);
     EXPECT_EQ(shop()->count, 1);
     EXPECT_EQ(other->getOpacity(), 255);
@@ -303,7 +301,7 @@ TEST_F(ShoppingTest, OnlyADraggedNodeNamedShiwuIsDelivered) {
 }
 
 TEST_F(ShoppingTest, AWishWhoseGroupIsMissingGivesNoHintAndNoDrag) {
-    enterShopping();
+    enter();
     openWishes();
     ASSERT_FALSE(HasFatalFailure());
     const eng::Vec2 at = eng::Host::centreOf(item(1));
@@ -321,7 +319,7 @@ TEST_F(ShoppingTest, AWishWhoseGroupIsMissingGivesNoHintAndNoDrag) {
 }
 
 TEST_F(ShoppingTest, AfterTheTenthItemTheHorseAndBasketLeaveTheBurstAndNextFollowAndNextLeadsToFeeding) {
-    enterShopping();
+    enter();
     openWishes();
     ASSERT_FALSE(HasFatalFailure());
     for (int n = 1; n < 10; ++n) {
@@ -330,9 +328,9 @@ TEST_F(ShoppingTest, AfterTheTenthItemTheHorseAndBasketLeaveTheBurstAndNextFollo
     }
     const eng::Vec2 horseRest = sui("ma")->getPosition(), basketRest = sui("kuang")->getPosition();
     ASSERT_TRUE(grab(10));
-    tipAt(zone());
+    tipTo(zone());
     const double delivered = now();
-    letGo();
+    release();
     const double ending = delivered + 1.25;  // tag 10: the next wish step comes at once
     advanceTo(ending + 2 * kFrame);
     EXPECT_TRUE(audio().effectPlayedSince("daojuchuxian.mp3", ending - kFrame));
@@ -370,7 +368,7 @@ TEST_F(ShoppingTest, AfterTheTenthItemTheHorseAndBasketLeaveTheBurstAndNextFollo
 }
 
 TEST_F(ShoppingTest, TheLayoutsHoldEveryGroupItemAndPictureAndPlayingAsksForNoMissingAsset) {
-    enterShopping();
+    enter();
     ASSERT_FALSE(HasFatalFailure());
     for (const char* path : {"dhk_root", "ma", "ma/xfk", "ma/xfk/icon", "kuang", "kuang/chufa_area", "kuang/shiwu", "huojia"})
         EXPECT_NE(sui(path), nullptr) << path;

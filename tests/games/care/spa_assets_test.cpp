@@ -19,7 +19,7 @@ std::set<int> tagsOf(eng::Node* parent, const std::string& name = "") {
 }
 
 TEST_F(SpaAssetsTest, TheSceneLayoutsHoldEveryNodeTheStepsUse) {
-    enterSpa();
+    enter();
     for (const char* path : {"dhk_root", "dhk_root/dhk1/text", "sy", "sy/jiaqi/qx_jiazi1", "sy/shuiguo", "sy/moshagao",
                              "sy/moshagao/qx_moshagao", "sy/zhong/zhen", "sy/hudie", "ma/st/yanjing", "ma/mianmo",
                              "ma/qx_liuhai", "ma/hualizi", "jdt/loading"})
@@ -44,7 +44,7 @@ TEST_F(SpaAssetsTest, TheSceneLayoutsHoldEveryNodeTheStepsUse) {
 }
 
 TEST_F(SpaAssetsTest, EachToolLiesOnItsPageWithItsShadow) {
-    enterSpa();
+    enter();
     const std::pair<const char*, int> tools[] = {
         {"fajia", 1},  {"wan", 2},       {"shuazi", 6},        {"caomei", 7},  {"chengzi", 8},  {"xiangjiao", 9},
         {"moshagao", 10}, {"moshagaoshua", 11}, {"penwu", 12}, {"hudie1", 17}, {"hudie2", 18}, {"hudie3", 19},
@@ -63,7 +63,7 @@ TEST_F(SpaAssetsTest, EachToolLiesOnItsPageWithItsShadow) {
 }
 
 TEST_F(SpaAssetsTest, PlayingTheSceneAsksForNoMissingAsset) {
-    enterSpa();
+    enter();
     playUntil(22);
     ASSERT_FALSE(HasFatalFailure());
     host().advance(1.f);

@@ -8,70 +8,29 @@
 
 namespace {
 
+// The pop-ups are played by the driver (SpaDriver::playMaskPopup, playSprayPopup); the flower
+// spray's play also fails when the bar leaves under it or the pestle's tap opens a second one or
+// leaves a dragged copy.
 class SpaPopupsFromBarTest : public SpaSession {
 protected:
-    // Presses on the node and holds until the dragged copy has grown.
-    void grabNode(eng::Node* node) {
-        ASSERT_NE(node, nullptr);
-        host().press(worldOf(node));
-        host().frame();
-        ASSERT_NE(copy(), nullptr) << node->getName() << " was not picked";
-        fingerTo(worldOf(node));
-        host().advance(0.6f);
-    }
-    void dropOn(eng::Node* tool, eng::Node* target) {
-        grabNode(tool);
-        tipTo(target, -0.3f, 0.3f);
-        release();
-    }
-
-    void playMaskPopup() {
+    void openAndPlayMask() {
         tapTool("wan");
-        QXGAMESpaMianMoView* mask = popup<QXGAMESpaMianMoView>();
-        ASSERT_NE(mask, nullptr);
-        host().advance(1.3f);
-        eng::Node* bowl = mask->findRoot("anim_node");
-        dropOn(mask->findRoot("fengmi_ping"), bowl);
-        host().advance(3.1f);
-        dropOn(mask->findRoot("jingyou_ping"), bowl);
-        host().advance(3.4f);
-        dropOn(mask->findRoot("damo"), bowl);
-        host().advance(3.7f);
+        playMaskPopup();
+        ASSERT_TRUE(waitFor([] { return popupCount<QXGAMESpaMianMoView>() == 0; }, 5.f));
     }
-
-    void playSprayPopup() {
+    void openAndPlaySpray() {
         tapTool("penwu");
-        QXGAMESpaMoShaView* spray = popup<QXGAMESpaMoShaView>();
-        ASSERT_NE(spray, nullptr);
-        EXPECT_TRUE(bar()->isVisible()) << "the bar stays up under this pop-up";
-        host().advance(2.1f);
-        eng::Node* mortar = spray->findUI("root/daoyao");
-        for (const char* f : {"root/hua1", "root/hua2", "root/hua3"}) {
-            dropOn(spray->findUI(f), mortar);
-            host().advance(0.4f);
-        }
-        host().advance(0.8f);
-        ASSERT_TRUE(spray->getPestleReady());
-        // The pestle tap goes on to the bar and the scene, and opens nothing more.
-        tapAt(worldOf(spray->findUI("root/daoyao/chuizi")));
-        EXPECT_EQ(popupCount<QXGAMESpaMoShaView>(), 1);
-        EXPECT_EQ(copy(), nullptr);
-        host().advance(4.8f);
-        tapAt(eng::Host::centreOf(spray->findUI("root/penwu/penwu_gai")));
-        host().advance(1.6f);
-        ASSERT_TRUE(spray->getSpoonReady());
-        dropOn(spray->findUI("root/shaozini"), mortar);
-        host().advance(5.2f);
+        playSprayPopup();
+        ASSERT_TRUE(waitFor([] { return popupCount<QXGAMESpaMoShaView>() == 0; }, 8.f));
     }
 };
 
 TEST_F(SpaPopupsFromBarTest, TheBowlOpensTheFaceMaskWhoseReportGivesTheBrushItsStep) {
-    enterSpa();
+    enter();
     playUntil(2);
     if (HasFatalFailure()) return;
-    playMaskPopup();
+    openAndPlayMask();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(popupCount<QXGAMESpaMianMoView>(), 0);
     EXPECT_EQ(bar()->step, 6);
     EXPECT_TRUE(bar()->findBar("tool/tool1/wan/mianmoni")->isVisible()) << "the paste is in the bar's bowl";
     host().advance(0.5f);
@@ -82,11 +41,11 @@ TEST_F(SpaPopupsFromBarTest, TheBowlOpensTheFaceMaskWhoseReportGivesTheBrushItsS
 }
 
 TEST_F(SpaPopupsFromBarTest, TheEmptySprayerOpensTheFlowerSprayWhoseReportFillsIt) {
-    enterSpa();
+    enter();
     closeFirstDialog();
     playClip();
     if (HasFatalFailure()) return;
-    playMaskPopup();
+    openAndPlayMask();
     if (HasFatalFailure()) return;
     host().advance(0.5f);
     loadBrush();
@@ -99,9 +58,8 @@ TEST_F(SpaPopupsFromBarTest, TheEmptySprayerOpensTheFlowerSprayWhoseReportFillsI
     if (HasFatalFailure()) return;
     ASSERT_EQ(bar()->step, 12);
 
-    playSprayPopup();
+    openAndPlaySpray();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(popupCount<QXGAMESpaMoShaView>(), 0);
     EXPECT_TRUE(bar()->sprayerFilled);
     EXPECT_TRUE(bar()->findBar("tool/tool4/penwu/se")->isVisible());
     EXPECT_EQ(copy(), nullptr);

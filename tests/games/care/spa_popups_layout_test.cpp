@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/platform/files.h"
-#include "games/care/node_path.h"
+#include "engine/scene/node_path.h"
 #include "popup_session.h"
 #include "shell/core/reader_manager.h"
 
@@ -25,18 +25,18 @@ eng::Rect worldBox(const eng::Node* node) {
 TEST_F(SpaPopupLayoutTest, EveryNamedNodeAndTagIsThere) {
     eng::Node* mask = ReaderManager::getNodeFromStudio("qx_csb/2_mianmo.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
     for (const char* name : {"fengmi_ping", "jingyou_ping", "damo", "anim_node", "fengmi", "fengyou", "mianmoni"})
-        EXPECT_NE(findNodeByPath(mask, std::string("root/") + name), nullptr) << name;
+        EXPECT_NE(eng::findNodeByPath(mask, std::string("root/") + name), nullptr) << name;
 
     eng::Node* spray = ReaderManager::getNodeFromStudio("qx_csb/2_huafen.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
     for (const char* path : {"root/daoyao/qian", "root/daoyao/huabanni", "root/daoyao/chuizi", "root/penwu/penwu_gai",
                              "root/penwu/huaye", "root/shaozini", "jdt/loading"})
-        EXPECT_NE(findNodeByPath(spray, path), nullptr) << path;
+        EXPECT_NE(eng::findNodeByPath(spray, path), nullptr) << path;
     // Each flower's tag finds its own petal heap, and no other child of the mortar.
-    eng::Node* mortar = findNodeByPath(spray, "root/daoyao");
+    eng::Node* mortar = eng::findNodeByPath(spray, "root/daoyao");
     ASSERT_NE(mortar, nullptr);
     std::set<int> tags;
     for (int i = 1; i <= 3; ++i) {
-        eng::Node* flower = findNodeByPath(spray, "root/hua" + std::to_string(i));
+        eng::Node* flower = eng::findNodeByPath(spray, "root/hua" + std::to_string(i));
         ASSERT_NE(flower, nullptr);
         eng::Node* heap = mortar->getChildByTag(flower->getTag());
         ASSERT_NE(heap, nullptr);
@@ -58,12 +58,12 @@ TEST_F(SpaPopupLayoutTest, ThePestleIsClearOfTheBarsSprayer) {
     eng::Node* strip = bar->getChildByName("tool");
     ASSERT_NE(strip, nullptr);
     strip->setPosition(3 * -1024.f, 0.f);
-    eng::Node* sprayer = findNodeByPath(strip, "tool4/penwu");
+    eng::Node* sprayer = eng::findNodeByPath(strip, "tool4/penwu");
     ASSERT_NE(sprayer, nullptr);
 
     // The pestle when it can be tapped: the mortar at (275, 190), scale 1.3.
     eng::Node* popup = ReaderManager::getNodeFromStudio("qx_csb/2_huafen.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
-    eng::Node* mortar = findNodeByPath(popup, "root/daoyao");
+    eng::Node* mortar = eng::findNodeByPath(popup, "root/daoyao");
     ASSERT_NE(mortar, nullptr);
     mortar->setPosition(275.f, 190.f);
     mortar->setScale(1.3f);

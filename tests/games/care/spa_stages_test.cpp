@@ -22,7 +22,7 @@ eng::Node* hand() { return EffectLayer::getInstance()->getChildByName("click_hea
 float stripX() { return SpaSession::bar()->findBar("tool")->getPositionX(); }
 
 TEST_F(SpaStagesTest, SlicesArePlacedPerPlaceAcrossFruitsAndTheClockOpensTheSliceStage) {
-    enterSpa();
+    enter();
     playUntil(7);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(pick("caomei"));
@@ -39,7 +39,7 @@ TEST_F(SpaStagesTest, SlicesArePlacedPerPlaceAcrossFruitsAndTheClockOpensTheSlic
     // A tap on a placed slice does nothing before the clock has run.
     release();
     host().advance(0.5f);
-    tapAt(worldOf(slice("7_1")));
+    tap(worldOf(slice("7_1")));
     EXPECT_EQ(view()->slicesRemoved, 0);
     // A second fruit: the first fruit's slice stays; only the other place blinks.
     ASSERT_TRUE(pick("chengzi"));
@@ -62,14 +62,14 @@ TEST_F(SpaStagesTest, SlicesArePlacedPerPlaceAcrossFruitsAndTheClockOpensTheSlic
     ASSERT_NE(hand(), nullptr);
 
     // Tapping the slices off: each drops away; the second starts the way to page 3.
-    tapAt(worldOf(slice("7_1")));
+    tap(worldOf(slice("7_1")));
     EXPECT_EQ(view()->slicesRemoved, 1);
     EXPECT_EQ(hand(), nullptr);
     EXPECT_LT(slice("7_1")->getOpacity(), 255);
-    tapAt(worldOf(slice("7_1")) + eng::Vec2{0.f, 1.f});
+    tap(worldOf(slice("7_1")) + eng::Vec2{0.f, 1.f});
     EXPECT_EQ(view()->slicesRemoved, 1) << "a slice already tapped is not taken again";
     const eng::Vec2 second = worldOf(slice("8_2"));
-    tapAt(second);
+    tap(second);
     const double t = now();
     EXPECT_EQ(view()->slicesRemoved, 2);
     host().advance(0.6f);
@@ -87,7 +87,7 @@ TEST_F(SpaStagesTest, SlicesArePlacedPerPlaceAcrossFruitsAndTheClockOpensTheSlic
 }
 
 TEST_F(SpaStagesTest, TheTubeLaysSevenSpotsWithTheFingerHeldOrLifted) {
-    enterSpa();
+    enter();
     playUntil(10);
     ASSERT_FALSE(HasFatalFailure());
     std::vector<eng::Node*> markers, spots;
@@ -132,7 +132,7 @@ TEST_F(SpaStagesTest, TheTubeLaysSevenSpotsWithTheFingerHeldOrLifted) {
 }
 
 TEST_F(SpaStagesTest, TheScrubCountsDownEverySpotAndFinishesOnceAtOneHundredPercent) {
-    enterSpa();
+    enter();
     playUntil(11);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(pick("moshagaoshua"));
@@ -190,7 +190,7 @@ TEST_F(SpaStagesTest, TheScrubCountsDownEverySpotAndFinishesOnceAtOneHundredPerc
 }
 
 TEST_F(SpaStagesTest, TheEmptySprayerOpensThePopUpInPlaceAndTheFilledOneSpraysWhereTheFingerIs) {
-    enterSpa();
+    enter();
     playUntil(12);
     ASSERT_FALSE(HasFatalFailure());
     tapTool("penwu");
@@ -210,7 +210,7 @@ TEST_F(SpaStagesTest, TheEmptySprayerOpensThePopUpInPlaceAndTheFilledOneSpraysWh
     tipTo(eng::Vec2{box.midX(), box.minY() + 10.f}, -0.3f, 0.3f);
     ASSERT_LT(finger().y, box.minY());
     EXPECT_EQ(bar()->step, 12);
-    fingerTo(eng::Vec2{box.midX(), box.minY() + 5.f});
+    moveTo(eng::Vec2{box.midX(), box.minY() + 5.f});
     EXPECT_EQ(bar()->step, 21);
     EXPECT_TRUE(bar()->busy);
     EXPECT_TRUE(loops(QXGAMESpaToolView::kSprayLoop));
@@ -229,12 +229,12 @@ TEST_F(SpaStagesTest, TheEmptySprayerOpensThePopUpInPlaceAndTheFilledOneSpraysWh
 }
 
 TEST_F(SpaStagesTest, ButterfliesComeOnTheirToolsAndFlyToTheirSpotsThenTheFinale) {
-    enterSpa();
+    enter();
     playUntil(21);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(view()->stageTapsOn && view()->butterfliesSent > 0);
     // A butterfly whose tool was not tapped is not there to be sent.
-    tapAt(worldOf(butterflyRest(3)));
+    tap(worldOf(butterflyRest(3)));
     EXPECT_EQ(view()->butterfliesSent, 0);
 
     tapTool("hudie1");
@@ -248,7 +248,7 @@ TEST_F(SpaStagesTest, ButterfliesComeOnTheirToolsAndFlyToTheirSpotsThenTheFinale
     ASSERT_NE(timelineOf(1), nullptr);
     EXPECT_EQ(timelineOf(1)->getEndFrame(), 60) << "animation1";
     // Before "click_anim" exists a tap where butterfly 1 sits does nothing.
-    tapAt(worldOf(butterflyRest(1)));
+    tap(worldOf(butterflyRest(1)));
     EXPECT_EQ(view()->butterfliesSent, 0);
     tapTool("hudie2");
     tapTool("hudie4");
@@ -269,7 +269,7 @@ TEST_F(SpaStagesTest, ButterfliesComeOnTheirToolsAndFlyToTheirSpotsThenTheFinale
 
     // Butterfly 2 is sent while still fluttering in (animation1): radius 50 of its rest point.
     tapTool("hudie3");
-    tapAt(worldOf(butterflyRest(3)) + eng::Vec2{0.f, 49.f});
+    tap(worldOf(butterflyRest(3)) + eng::Vec2{0.f, 49.f});
     EXPECT_EQ(view()->butterfliesSent, 1);
     EXPECT_FALSE(view()->getButterflyLayout(3)->isVisible());
     tapTool("hudie5");
@@ -278,13 +278,13 @@ TEST_F(SpaStagesTest, ButterfliesComeOnTheirToolsAndFlyToTheirSpotsThenTheFinale
 
     // Butterfly 1 and the others fly to their spots.
     const size_t before = view()->getUINode()->getChildrenCount();
-    tapAt(worldOf(clickAnim()));
+    tap(worldOf(clickAnim()));
     EXPECT_EQ(clickAnim()->getOpacity(), 254);
     EXPECT_EQ(hand(), nullptr);
-    tapAt(worldOf(clickAnim()) + eng::Vec2{0.f, 1.f});
+    tap(worldOf(clickAnim()) + eng::Vec2{0.f, 1.f});
     EXPECT_EQ(view()->butterfliesSent, 2) << "butterfly 1 is sent once";
-    tapAt(worldOf(butterflyRest(2)));
-    tapAt(worldOf(butterflyRest(4)));
+    tap(worldOf(butterflyRest(2)));
+    tap(worldOf(butterflyRest(4)));
     EXPECT_EQ(view()->butterfliesSent, 4);
     EXPECT_EQ(view()->getUINode()->getChildrenCount(), before + 2);
     // Butterfly 4 flies with butterfly 1's picture (the same animation file).
@@ -301,19 +301,19 @@ TEST_F(SpaStagesTest, ButterfliesComeOnTheirToolsAndFlyToTheirSpotsThenTheFinale
     for (eng::Node* c : clickAnim()->getChildren()) follows = follows || dynamic_cast<eng::ParticleSystem*>(c);
     EXPECT_TRUE(follows) << "the follow particle rides on the butterfly";
 
-    tapAt(worldOf(butterflyRest(5)));
+    tap(worldOf(butterflyRest(5)));
     EXPECT_EQ(view()->butterfliesSent, 6);
     host().advance(0.7f);
     EXPECT_EQ(finale(), nullptr);
     host().advance(0.1f);
     ASSERT_NE(finale(), nullptr);
     EXPECT_EQ(finale()->getLocalZOrder(), -1);
-    tapAt(worldOf(butterflyRest(5)));
+    tap(worldOf(butterflyRest(5)));
     EXPECT_EQ(view()->butterfliesSent, 6);
 }
 
 TEST_F(SpaStagesTest, ThePestleTapThatFallsThroughFindsNoSprayerUnderIt) {
-    enterSpa();
+    enter();
     playUntil(12);
     ASSERT_FALSE(HasFatalFailure());
     tapTool("penwu");
@@ -322,8 +322,7 @@ TEST_F(SpaStagesTest, ThePestleTapThatFallsThroughFindsNoSprayerUnderIt) {
     ASSERT_TRUE(waitFor([&] { return spray->getReady(); }, 3.f));
     eng::Node* mortar = spray->findUI("root/daoyao");
     for (const char* flower : {"root/hua1", "root/hua2", "root/hua3"}) {
-        finger_ = worldOf(spray->findUI(flower));
-        host().press(finger_);
+        press(worldOf(spray->findUI(flower)));
         host().advance(0.6f);
         tipTo(mortar, -0.3f, 0.3f);
         release();
@@ -336,7 +335,7 @@ TEST_F(SpaStagesTest, ThePestleTapThatFallsThroughFindsNoSprayerUnderIt) {
     EXPECT_TRUE(bar()->isVisible());
     EXPECT_NEAR(bar()->findBar("tool")->getPositionX(), -3072.f, 0.5f);
     EXPECT_FALSE(BaseView::getIsClickNode(tool("penwu"), pestle));
-    tapAt(pestle);
+    tap(pestle);
     EXPECT_EQ(popupCount<QXGAMESpaMoShaView>(), 1) << "the fall-through opened no second pop-up";
     EXPECT_FALSE(spray->findUI("root/daoyao/chuizi")->isVisible()) << "the pestle tap was played";
 }

@@ -27,7 +27,7 @@ using SpaTest = SpaSession;
 }
 
 TEST_F(SpaTest, PlaysFromTheFirstDialogueToTheFinaleAndNextLeadsToTheMap) {
-    enterSpa();
+    enter();
     playUntil(22);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(view()->butterfliesSent, 6);
@@ -40,7 +40,7 @@ TEST_F(SpaTest, PlaysFromTheFirstDialogueToTheFinaleAndNextLeadsToTheMap) {
 }
 
 TEST_F(SpaTest, SetUpHidesTheWorkingNodesAndTheFirstDialogueBringsTheBarWithTheClip) {
-    enterSpa();
+    enter();
     for (eng::Node* c : ui("sy")->getChildren()) {
         const bool group = c->getName() == "shuiguo" || c->getName() == "moshagao";
         EXPECT_EQ(c->isVisible(), group) << c->getName();
@@ -82,7 +82,7 @@ TEST_F(SpaTest, SetUpHidesTheWorkingNodesAndTheFirstDialogueBringsTheBarWithTheC
 }
 
 TEST_F(SpaTest, OtherEventsChangeNothing) {
-    enterSpa();
+    enter();
     closeFirstDialog();
     for (const char* e : {"game_duihua_over", "QXGAMEJiuZhiGuTouView_over", "tool_ok", ""}) {
         view()->callback(std::string(e));
@@ -93,7 +93,7 @@ TEST_F(SpaTest, OtherEventsChangeNothing) {
 }
 
 TEST_F(SpaTest, PickRuleOpensTheFruitAndButterflyTagsTogetherElseOnlyTheStepsTag) {
-    enterSpa();
+    enter();
     struct Row {
         int step, tag;
         bool allowed;
@@ -128,7 +128,7 @@ TEST_F(SpaTest, PickRuleOpensTheFruitAndButterflyTagsTogetherElseOnlyTheStepsTag
 }
 
 TEST_F(SpaTest, TheClipPinsTheForelockBackAndTheTimedEndBringsTheBar) {
-    enterSpa();
+    enter();
     closeFirstDialog();
     ASSERT_TRUE(pick("fajia"));
     EXPECT_FALSE(bar()->canShow);
@@ -154,7 +154,7 @@ TEST_F(SpaTest, TheClipPinsTheForelockBackAndTheTimedEndBringsTheBar) {
 }
 
 TEST_F(SpaTest, TheBowlOpensTheMaskPopUpAndItsReportFillsTheBowl) {
-    enterSpa();
+    enter();
     playUntil(2);
     ASSERT_FALSE(HasFatalFailure());
     tapTool("wan");
@@ -170,7 +170,7 @@ TEST_F(SpaTest, TheBowlOpensTheMaskPopUpAndItsReportFillsTheBowl) {
 }
 
 TEST_F(SpaTest, TheUnloadedBrushKeepsTheBarAndLoadsAtTheBowl) {
-    enterSpa();
+    enter();
     playUntil(2);
     openMask();
     ASSERT_FALSE(HasFatalFailure());
@@ -204,7 +204,7 @@ TEST_F(SpaTest, TheUnloadedBrushKeepsTheBarAndLoadsAtTheBowl) {
 }
 
 TEST_F(SpaTest, HeldThroughTheLoadingTheBrushPaintsTheMaskOnRealPixels) {
-    enterSpa();
+    enter();
     playUntil(2);
     openMask();
     ASSERT_FALSE(HasFatalFailure());
@@ -254,7 +254,7 @@ TEST_F(SpaTest, HeldThroughTheLoadingTheBrushPaintsTheMaskOnRealPixels) {
 }
 
 TEST_F(SpaTest, LeavingTheSceneRestoresTheMaskCanvas) {
-    enterSpa();
+    enter();
     playUntil(2);
     openMask();
     loadBrush();
@@ -273,7 +273,7 @@ TEST_F(SpaTest, LeavingTheSceneRestoresTheMaskCanvas) {
 }
 
 TEST_F(SpaTest, TheLoadedBrushOffTheFaceLeavesTheStepForAnotherTry) {
-    enterSpa();
+    enter();
     playUntil(2);
     openMask();
     loadBrush();

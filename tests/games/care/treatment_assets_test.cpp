@@ -12,7 +12,7 @@ namespace {
 using TreatmentAssetsTest = TreatmentSession;
 
 TEST_F(TreatmentAssetsTest, TheSceneLayoutHoldsEveryNodeTheStepsUse) {
-    enterTreatment();
+    enter();
     for (const char* path :
          {"dhk_root", "ma/st/yanjing", "jdt", "zhuangtai/jinji", "zhuangtai/zacao", "zhuangtai/erman", "zhuangtai/fayan",
           "zhuangtai/liekou", "zhuangtai/zangwu", "shiyong/Bchao/area", "shiyong/Bchao/baozha", "shiyong/Bchao/qx_gugehuai",
@@ -46,7 +46,7 @@ TEST_F(TreatmentAssetsTest, TheSceneLayoutHoldsEveryNodeTheStepsUse) {
 }
 
 TEST_F(TreatmentAssetsTest, EachToolLiesOnThePageOfItsStepWithItsShadow) {
-    enterTreatment();
+    enter();
     const std::pair<const char*, int> tools[] = {{"jiandao", 1},  {"bchao", 2},   {"bengdai", 3},   {"dierjing", 4},
                                                  {"niezi", 5},    {"piyangao", 7}, {"shengfaji", 8}, {"muyuye", 9},
                                                  {"huasa", 11},   {"chuifeng", 12}, {"shuzi", 13},   {"banshou", 15}};
@@ -65,7 +65,7 @@ TEST_F(TreatmentAssetsTest, EachToolLiesOnThePageOfItsStepWithItsShadow) {
 }
 
 TEST_F(TreatmentAssetsTest, PlayingTheSceneAsksForNoMissingAsset) {
-    enterTreatment();
+    enter();
     playUntil(15);
     ASSERT_FALSE(HasFatalFailure());
     for (int hoof = 1; hoof <= 4; ++hoof) playHoof(hoof);

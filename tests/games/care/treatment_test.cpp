@@ -3,7 +3,6 @@
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite.h"
 #include "tests/games/care/treatment_session.h"
-#include "tools/treatment_route.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ eng::Node* child(const std::string& path, int tag) {
 float stripX() { return TreatmentSession::bar()->findBar("tool")->getPositionX(); }
 
 TEST_F(TreatmentTest, PlaysEveryStepToTheFinaleAndNextLeadsToTheMap) {
-    enterTreatment();
+    enter();
     playUntil(15);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FLOAT_EQ(stripX(), -4096.f);  // page 5
@@ -33,8 +32,8 @@ TEST_F(TreatmentTest, PlaysEveryStepToTheFinaleAndNextLeadsToTheMap) {
         EXPECT_FALSE(bar()->busy);
     }
     // The fourth hoof report brings the finale, once; the bar stays out.
-    playHoof(4, false);
-    ASSERT_TRUE(openPopup<QXGAMEJiuZhiMaTiJianView>());
+    playHoof(4, drive::Popup::Leave);
+    ASSERT_TRUE(popup<QXGAMEJiuZhiMaTiJianView>());
     const double t = now();
     ASSERT_TRUE(reportPopup<QXGAMEJiuZhiMaTiJianView>("QXGAMEJiuZhiMaTiView_over"));
     EXPECT_EQ(bar()->hoovesTreated, 4);
@@ -69,11 +68,8 @@ TEST_F(TreatmentTest, PlaysEveryStepToTheFinaleAndNextLeadsToTheMap) {
 // The same route with the real pop-ups: each reports "<class name>_over" itself when its work is
 // done, and the fourth hoof's report brings the finale.
 TEST_F(TreatmentTest, ThePopupsReportThemselvesUpToTheFinale) {
-    enterTreatment();
-    TreatmentRouteHooks hooks;
-    hooks.waitFor = [this](const std::function<bool()>& done, float s) { return waitFor(done, s); };
-    hooks.shot = [](const std::string&) {};
-    EXPECT_EQ(playTreatmentRoute(host(), hooks), "");
+    enter();
+    playToFinale();
     EXPECT_EQ(bar()->hoovesTreated, 4);
     EXPECT_TRUE(bar()->ear1Done && bar()->otherEarDone);
     int finales = 0;
@@ -85,7 +81,7 @@ TEST_F(TreatmentTest, ThePopupsReportThemselvesUpToTheFinale) {
 // Leaving by Next while a step runs by itself (a thorn's cut animation, 1.5 s): the pending step
 // ends with the scene; nothing of it runs later and no tool sound keeps looping.
 TEST_F(TreatmentTest, LeavingMidStepDropsThePendingSteps) {
-    enterTreatment();
+    enter();
     closeFirstDialog();
     ASSERT_TRUE(pick("jiandao"));
     tipTo(child("zhuangtai/jinji", 1), -0.44f, 0.45f);
@@ -105,7 +101,7 @@ TEST_F(TreatmentTest, LeavingMidStepDropsThePendingSteps) {
 // One thorn per move event; the copy hides while the cut plays and shows again when the finger is
 // still down; with the finger lifted the bar slides in 1 s after the cut animation.
 TEST_F(TreatmentTest, ScissorsCutOneThornPerMoveAndFinishAtTheFifth) {
-    enterTreatment();
+    enter();
     closeFirstDialog();
     eng::Node* t1 = child("zhuangtai/jinji", 1);
     eng::Node* t2 = child("zhuangtai/jinji", 2);
@@ -154,10 +150,10 @@ TEST_F(TreatmentTest, ScissorsCutOneThornPerMoveAndFinishAtTheFifth) {
 }
 
 TEST_F(TreatmentTest, ScissorsHeldToTheEndFinishStepOneAtTheRelease) {
-    enterTreatment();
+    enter();
     closeFirstDialog();
     ASSERT_TRUE(pick("jiandao"));
-    children("zhuangtai/jinji", [&](eng::Node* thorn) {
+    each("zhuangtai/jinji", [&](eng::Node* thorn) {
         tipTo(thorn, -0.44f, 0.45f);
         host().advance(1.6f);
     });
@@ -169,7 +165,7 @@ TEST_F(TreatmentTest, ScissorsHeldToTheEndFinishStepOneAtTheRelease) {
 }
 
 TEST_F(TreatmentTest, TheProbeShowsTheBoneUnderItsWindowAndOpensTheBonePopupOnce) {
-    enterTreatment();
+    enter();
     playUntil(2);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(pick("bchao"));
@@ -182,7 +178,7 @@ TEST_F(TreatmentTest, TheProbeShowsTheBoneUnderItsWindowAndOpensTheBonePopupOnce
     EXPECT_NEAR(window->getContentSize().width * window->getScaleX(), 115.f, 0.01f);
     EXPECT_NEAR(window->getContentSize().height * window->getScaleY(), 90.f, 0.01f);
     EXPECT_EQ(window->fileName(), "qx_1/qx_shiyong/qx_gugehuai.png");
-    EXPECT_EQ(openPopup<QXGAMEJiuZhiGuTouView>(), nullptr);
+    EXPECT_EQ(popup<QXGAMEJiuZhiGuTouView>(), nullptr);
 
     const double hitAt = now();
     tipTo(area, -0.3f, 0.3f);
@@ -192,7 +188,7 @@ TEST_F(TreatmentTest, TheProbeShowsTheBoneUnderItsWindowAndOpensTheBonePopupOnce
     tipTo(area, -0.3f, 0.3f);  // moves are off while the window blinks
     ASSERT_TRUE(waitFor([&] { return audio().effectPlayedSince("Brackenmere/jingbao.mp3", hitAt); }, 1.f));
     EXPECT_NEAR(now() - hitAt, 0.1, 0.04);
-    ASSERT_TRUE(waitFor([&] { return openPopup<QXGAMEJiuZhiGuTouView>() != nullptr; }, 1.f));
+    ASSERT_TRUE(waitFor([&] { return popup<QXGAMEJiuZhiGuTouView>() != nullptr; }, 1.f));
     EXPECT_NEAR(now() - hitAt, 0.5, 0.04);
     EXPECT_FALSE(copy()->isVisible());  // the finger is still down
     tipTo(area, -0.3f, 0.3f);
@@ -220,7 +216,7 @@ class LoopSoundTest : public TreatmentSession, public ::testing::WithParamInterf
 
 TEST_P(LoopSoundTest, StopsAtTheRelease) {
     const LoopRow& row = GetParam();
-    enterTreatment();
+    enter();
     playUntil(row.step);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(pick(row.tool));
@@ -239,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, LoopSoundTest,
                          [](const ::testing::TestParamInfo<LoopRow>& info) { return std::string(info.param.tool); });
 
 TEST_F(TreatmentTest, TheBandageSealsTheBoneAndThePageTurnsAfterTheRelease) {
-    enterTreatment();
+    enter();
     playUntil(3);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(pick("bengdai"));
@@ -260,7 +256,7 @@ TEST_F(TreatmentTest, TheBandageSealsTheBoneAndThePageTurnsAfterTheRelease) {
 }
 
 TEST_F(TreatmentTest, EachEarOpensTheEarPopupOnceAndBothEarsFinishStepFour) {
-    enterTreatment();
+    enter();
     playUntil(4);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(pick("dierjing"));
@@ -270,7 +266,7 @@ TEST_F(TreatmentTest, EachEarOpensTheEarPopupOnceAndBothEarsFinishStepFour) {
     EXPECT_TRUE(bar()->ear1Done);
     EXPECT_FALSE(bar()->otherEarDone);
     EXPECT_FLOAT_EQ(m1->getScale(), 0.f);
-    ASSERT_NE(openPopup<QXGAMEJiuZhiErDuoView>(), nullptr);
+    ASSERT_NE(popup<QXGAMEJiuZhiErDuoView>(), nullptr);
     release();
     host().advance(1.f);
     EXPECT_EQ(child("zhuangtai/erman", 1)->getOpacity(), 0);
@@ -283,7 +279,7 @@ TEST_F(TreatmentTest, EachEarOpensTheEarPopupOnceAndBothEarsFinishStepFour) {
     ASSERT_TRUE(pick("dierjing"));
     EXPECT_FLOAT_EQ(m1->getScale(), 0.f);
     tipTo(m1, -0.75f, 0.75f);
-    EXPECT_EQ(openPopup<QXGAMEJiuZhiErDuoView>(), nullptr);
+    EXPECT_EQ(popup<QXGAMEJiuZhiErDuoView>(), nullptr);
     tipTo(child("shiyong/erman", 2), -0.75f, 0.75f);
     EXPECT_TRUE(bar()->otherEarDone);
     release();
@@ -292,7 +288,7 @@ TEST_F(TreatmentTest, EachEarOpensTheEarPopupOnceAndBothEarsFinishStepFour) {
 }
 
 TEST_F(TreatmentTest, TweezersCarryBurrsToTheTrayOneAtATime) {
-    enterTreatment();
+    enter();
     playUntil(5);
     ASSERT_FALSE(HasFatalFailure());
     eng::Node* tray = ui("shiyong/pan");
@@ -315,7 +311,7 @@ TEST_F(TreatmentTest, TweezersCarryBurrsToTheTrayOneAtATime) {
     EXPECT_EQ(bar()->burrsOnTray, 0);
     settle();
     ASSERT_TRUE(pick("niezi"));
-    children("zhuangtai/zacao", [&](eng::Node* burr) {
+    each("zhuangtai/zacao", [&](eng::Node* burr) {
         tipTo(burr, -0.8f, 0.69f);
         EXPECT_FLOAT_EQ(tray->getPositionY(), trayY);  // the tray rose only once
         tipTo(tray, -0.8f, 0.69f);
@@ -345,11 +341,11 @@ TEST_F(TreatmentTest, TweezersCarryBurrsToTheTrayOneAtATime) {
 // after the drop) and 1.5 s after the release. Picks stay refused until the later turn has
 // ended, and the strip rests on page 3 whatever the player does.
 TEST_F(TreatmentTest, OverlappingPageTurnsBlockPicksUntilTheLastEndsAndTheStripRestsOnAPage) {
-    enterTreatment();
+    enter();
     playUntil(5);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(pick("niezi"));
-    children("zhuangtai/zacao", [&](eng::Node* burr) {
+    each("zhuangtai/zacao", [&](eng::Node* burr) {
         tipTo(burr, -0.8f, 0.69f);
         host().advance(0.6f);  // the tray rises with the first burr
         tipTo(ui("shiyong/pan"), -0.8f, 0.69f);
@@ -370,7 +366,7 @@ TEST_F(TreatmentTest, OverlappingPageTurnsBlockPicksUntilTheLastEndsAndTheStripR
 }
 
 TEST_F(TreatmentTest, OintmentAndSprayTreatEachSoreAndCrackOnce) {
-    enterTreatment();
+    enter();
     playUntil(7);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(pick("piyangao"));
@@ -395,7 +391,7 @@ TEST_F(TreatmentTest, OintmentAndSprayTreatEachSoreAndCrackOnce) {
 
 // After the finishing hit the tool may keep moving over its targets: the finish runs once.
 TEST_F(TreatmentTest, EachWashingStepFinishesOnceWhileTheToolKeepsMoving) {
-    enterTreatment();
+    enter();
     playUntil(9);
     ASSERT_FALSE(HasFatalFailure());
     struct Row {
@@ -412,10 +408,10 @@ TEST_F(TreatmentTest, EachWashingStepFinishesOnceWhileTheToolKeepsMoving) {
         SCOPED_TRACE(row.tool);
         ASSERT_TRUE(pick(row.tool));
         const double t0 = now();
-        for (const char* path : row.targets) children(path, [&](eng::Node* n) { tipTo(n, row.kx, row.ky); });
+        for (const char* path : row.targets) each(path, [&](eng::Node* n) { tipTo(n, row.kx, row.ky); });
         ASSERT_EQ(bar()->step, row.nextStep);
         for (int round = 0; round < 3; ++round)
-            for (const char* path : row.targets) children(path, [&](eng::Node* n) { tipTo(n, row.kx, row.ky); });
+            for (const char* path : row.targets) each(path, [&](eng::Node* n) { tipTo(n, row.kx, row.ky); });
         host().advance(0.6f);
         EXPECT_EQ(playedSince("xiaochenggong.mp3", t0), 1);
         EXPECT_EQ(bar()->step, row.nextStep);
@@ -426,7 +422,7 @@ TEST_F(TreatmentTest, EachWashingStepFinishesOnceWhileTheToolKeepsMoving) {
 }
 
 TEST_F(TreatmentTest, SpongeFoamShowerDripsAndDryerFollowEachOther) {
-    enterTreatment();
+    enter();
     playUntil(9);
     ASSERT_FALSE(HasFatalFailure());
     // The sponge stays on the bar while its copy is dragged; foam is armed invisible.
@@ -473,7 +469,7 @@ TEST_F(TreatmentTest, SpongeFoamShowerDripsAndDryerFollowEachOther) {
 
 // The dryer shows the hair at 1 and fades it in; the comb takes only hair at full opacity.
 TEST_F(TreatmentTest, TheCombTakesOnlyHairAtFullOpacity) {
-    enterTreatment();
+    enter();
     playUntil(12);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(pick("chuifeng"));
@@ -487,7 +483,7 @@ TEST_F(TreatmentTest, TheCombTakesOnlyHairAtFullOpacity) {
     EXPECT_LT(h1->getOpacity(), 255);
     for (int tag : {2, 3}) tipTo(child("shiyong/zamao", tag), -0.94f, -0.2f);
     EXPECT_EQ(h4->getOpacity(), 1);  // never reached by the dryer
-    children("shiyong/shuidi_node", [&](eng::Node* n) { tipTo(n, -0.94f, -0.2f); });
+    each("shiyong/shuidi_node", [&](eng::Node* n) { tipTo(n, -0.94f, -0.2f); });
     EXPECT_EQ(bar()->step, 13);
     release();
     settle();
@@ -513,12 +509,12 @@ TEST_F(TreatmentTest, TheCombTakesOnlyHairAtFullOpacity) {
 }
 
 TEST_F(TreatmentTest, TheWrenchOpensTheFirstHoofThenTheFurtherHoofWithItsNumber) {
-    enterTreatment();
+    enter();
     playUntil(15);
     ASSERT_FALSE(HasFatalFailure());
-    playHoof(2, false);
-    ASSERT_NE(openPopup<QXGAMEJiuZhiMaTiView>(), nullptr);
-    EXPECT_EQ(openPopup<QXGAMEJiuZhiMaTiJianView>(), nullptr);
+    playHoof(2, drive::Popup::Leave);
+    ASSERT_NE(popup<QXGAMEJiuZhiMaTiView>(), nullptr);
+    EXPECT_EQ(popup<QXGAMEJiuZhiMaTiJianView>(), nullptr);
     EXPECT_FLOAT_EQ(child("shiyong/mati", 2)->getScale(), 0.f);
     EXPECT_FALSE(bar()->isVisible());
     ASSERT_TRUE(reportPopup<QXGAMEJiuZhiMaTiView>("QXGAMEJiuZhiMaTiView_over"));
@@ -527,8 +523,8 @@ TEST_F(TreatmentTest, TheWrenchOpensTheFirstHoofThenTheFurtherHoofWithItsNumber)
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         const int marker[] = {0, 1, 3, 4};
-        playHoof(marker[n], false);
-        auto* further = openPopup<QXGAMEJiuZhiMaTiJianView>();
+        playHoof(marker[n], drive::Popup::Leave);
+        auto* further = popup<QXGAMEJiuZhiMaTiJianView>();
         ASSERT_NE(further, nullptr);
         for (int s = 1; s <= 3; ++s)
             EXPECT_EQ(further->findUI("root/shitou/shitou" + std::to_string(s))->isVisible(), s == n) << s;

@@ -36,10 +36,10 @@ public:
     int began = 0;
 };
 
-class HandleTest : public GameSession {
+class HandleTest : public GameSession<> {
 protected:
     void SetUp() override {
-        GameSession::SetUp();
+        GameSession<>::SetUp();
         ASSERT_NO_FATAL_FAILURE(bootAtLogo());
         MainLayer::getInstance()->removeAllChildren(true);
         table = BaseView::createView<WorkTable>();

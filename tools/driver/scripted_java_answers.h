@@ -1,5 +1,5 @@
-// Headless runs only: sets up the engine's scripted Java side (ScriptedJavaSide) as the app's
-// Java side would behave, for the tests and the play-through.
+// Headless runs only (the driver library, never the game): sets up the engine's scripted Java side
+// (ScriptedJavaSide) as the app's Java side would behave, for the tests and the play-through.
 //
 //   ScriptedJavaAnswers answers;      // banner height "50", device language "2", splash 1 s
 //   answers.language = std::nullopt;  // e.g. a Java side without "getLanguage"
@@ -32,6 +32,8 @@ namespace eng {
 class ScriptedJavaSide;
 }
 
+namespace drive {
+
 struct ScriptedJavaAnswers {
     std::optional<std::string> bannerHeight = std::string("50");
     std::optional<std::string> language = std::string("2");
@@ -45,3 +47,5 @@ void configureScriptedJavaSide(const ScriptedJavaAnswers& answers = ScriptedJava
 void configureScriptedJavaSide(eng::ScriptedJavaSide& side, const ScriptedJavaAnswers& answers);
 // A host scriptJava hook that configures each boot's side with a copy of `answers`.
 std::function<void(eng::ScriptedJavaSide&)> scriptedJavaHook(const ScriptedJavaAnswers& answers);
+
+}  // namespace drive

@@ -1,8 +1,10 @@
-#include "shell/app/scripted_java_answers.h"
+#include "tools/driver/scripted_java_answers.h"
 
 #include "engine/platform/files.h"
 #include "engine/platform/scripted_java_side.h"
 #include "shell/app/sdk_natives.h"
+
+namespace drive {
 
 void configureScriptedJavaSide(const ScriptedJavaAnswers& answers) {
     configureScriptedJavaSide(eng::ScriptedJavaSide::get(), answers);
@@ -13,9 +15,10 @@ std::function<void(eng::ScriptedJavaSide&)> scriptedJavaHook(const ScriptedJavaA
 }
 
 void configureScriptedJavaSide(eng::ScriptedJavaSide& side, const ScriptedJavaAnswers& answers) {
-    for (const char* method : {"showBanner", "hideBanner", "showInterstitial", "showRewardVideo", "showSplash",
-                               "onAllInit", "showAuthority", "onExit", "onCommon", "showCommon", "showExit", "onMore",
-                               "savePrintScreen", "sendEmailPrintScreen"})
+    for (const char* method :
+         {"showBanner", "hideBanner", "showInterstitial", "showRewardVideo", "showSplash", "onAllInit",
+          "showAuthority", "onExit", "onCommon", "showCommon", "showExit", "onMore", "savePrintScreen",
+          "sendEmailPrintScreen"})
         side.define(method, "()V");
     side.define("onApp", "(Ljava/lang/String;)V");
 
@@ -57,3 +60,5 @@ void configureScriptedJavaSide(eng::ScriptedJavaSide& side, const ScriptedJavaAn
     side.install();
     registerJavaNatives();
 }
+
+}  // namespace drive

@@ -1,0 +1,131 @@
+#include "tools/driver/route.h"
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/ref.h"
+#include "engine/platform/files.h"
+#include "engine/ui/picture_item.h"
+#include "services/yin_si_view.h"
+#include "shell/app/button_layer.h"
+#include "shell/app/logo_view.h"
+#include "shell/app/map_view.h"
+#include "shell/app/print_screen_view.h"
+#include "shell/core/scene_registry.h"
+#include "shell/core/ui_layer.h"
+#include "tools/driver/language_driver.h"
+#include "tools/driver/shopping_driver.h"
+#include "tools/driver/spa_driver.h"
+#include "tools/driver/treatment_driver.h"
+
+namespace drive {
+
+void playFirstStartToTitle(Driver& d) {
+    if (!d.waitFor([] { return Driver::showing<YinSiView>() != nullptr; }, 0.0))
+        Driver::fail("no consent view on the first start");
+    d.say("consent view shown");
+    d.seconds(0.6);
+    d.shot("consent");
+    d.tap(d.need("agree"));
+    d.say("consent: agree");
+    // The logo asks for the splash ad; the scripted Java side reports it closed.
+    if (!d.waitFor([] { return Driver::showing<LogoView>() != nullptr; }, 1.0))
+        Driver::fail("the logo did not start");
+    d.seconds(0.5);
+    d.shot("logo");
+    if (!d.waitFor([] { return Driver::currentScene() == SCENE_HOME; }, 3.0))
+        Driver::fail("the splash close did not lead to the title");
+    d.reachTitle();
+}
+
+void playFirstStart(Driver& d) {
+    playFirstStartToTitle(d);
+    LanguageDriver(d).playPicker();
+    d.startToMap();
+}
+
+void playTitleLanguages(Driver& d) {
+    playFirstStartToTitle(d);
+    LanguageDriver(d).playEveryLanguage();
+}
+
+namespace {
+
+// On the map: the level of `Screen`'s driver, its scene built, then played to its finale.
+template <class Screen, class View>
+void playCareScene(Driver& d, int scene, const std::string& name) {
+    Screen s(d);
+    s.openFromMap();
+    s.template waitForScreen<View>(scene, "the " + name + " scene", 4.0);
+    s.shot(name);
+    s.playToFinale();
+}
+
+}  // namespace
+
+void playTreatment(Driver& d) {
+    playCareScene<TreatmentDriver, QXGAMEJiuZhiView>(d, SCENE_JIUZHI, "treatment");
+}
+
+void nextToMap(Driver& d, const std::string& shotName) {
+    ButtonLayer* buttons = ButtonLayer::getInstance();
+    buttons->setNextVisible(true, false);  // a game may hold it back until it is done
+    d.say("tap next");
+    d.tap(buttons->getNextButton());
+    d.waitForScreen<MapView>(SCENE_MAP, "the map", 5.0);
+    d.seconds(1.0);  // the map takes taps 2.7 s after it entered
+    d.shot(shotName);
+}
+
+void playSpa(Driver& d) {
+    playCareScene<SpaDriver, QXGAMESpaView>(d, SCENE_SPA, "spa");
+}
+
+void playTopButtons(Driver& d) {
+    ButtonLayer* buttons = ButtonLayer::getInstance();
+    d.say("tap settings");
+    d.tap(buttons->getSetOnButton());
+    d.seconds(0.5);
+    d.shot("spa_menu");
+    // The save button: the screenshot pop-up saves a photo through the Java side and closes.
+    d.say("tap save");
+    d.tap(buttons->getSaveButton());
+    PrintScreenView* popUp = nullptr;
+    for (eng::Node* n : UiLayer::getInstance()->getChildren())
+        if (auto* p = dynamic_cast<PrintScreenView*>(n)) popUp = p;
+    if (!popUp) Driver::fail("the save button opened no screenshot pop-up");
+    const eng::RefPtr<PrintScreenView> keep(popUp);  // checked after it has left its layer
+    d.seconds(0.5);
+    d.shot("screenshot");
+    d.say("tap photo");
+    d.tap(popUp->getUINode()->getChildByName("photo"));
+    const std::string picture = d.answers().picturePath.value_or("");
+    const std::string file =
+        !picture.empty() && picture.front() != '/' ? eng::Files::get().writableDir() + picture : picture;
+    if (!d.waitFor([] { return Driver::javaCalls("savePrintScreen") == 1; }, 1.0) ||
+        !std::filesystem::exists(file))
+        Driver::fail("the photo was not written and handed to the Java side");
+    d.say("tap close");
+    d.tap(popUp->getUINode()->getChildByName("close"));
+    if (!d.waitFor([popUp] { return popUp->getParent() == nullptr; }, 2.0))
+        Driver::fail("the screenshot pop-up did not close");
+    d.say("tap settings");
+    d.tap(buttons->getSetOffButton());
+    d.seconds(0.5);
+}
+
+void playShopping(Driver& d) {
+    ShoppingDriver(d).playToFeeding();
+}
+
+void playRoute(Driver& d) {
+    playFirstStart(d);
+    playTreatment(d);
+    nextToMap(d, "map_again");
+    playSpa(d);
+    playTopButtons(d);
+    nextToMap(d, "map_back");
+    playShopping(d);
+}
+
+}  // namespace drive

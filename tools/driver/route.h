@@ -1,0 +1,40 @@
+// The play-through's route, leg by leg, on one driver: what tools/playthrough.cpp plays and what
+// the determinism test replays. Each leg starts where the one before it ended and throws
+// drive::Broken when a step does not come within its time.
+//
+//   playFirstStartToTitle  a first start (no stored consent): the consent view, agree, the
+//                    logo, the scripted splash report, the title with its start button ready
+//   playFirstStart   playFirstStartToTitle, the language bubble's picker opened and closed,
+//                    the start button, the level map
+//   playTitleLanguages  playFirstStartToTitle, then every language picked in turn
+//                    (LanguageDriver::playEveryLanguage)
+//   playTreatment    on the map: level 1, the treatment from its first dialogue through every
+//                    pop-up to its finale (TreatmentDriver::playToFinale)
+//   nextToMap        the Next button (shown if a game holds it back), back to the map, which
+//                    takes taps again
+//   playSpa          on the map: level 2, the spa through both pop-ups to its finale
+//   playTopButtons   the settings button folds the top buttons' column out; the save button
+//                    opens the screenshot pop-up, whose photo button saves a picture (the Java
+//                    side's picture path, in the data folder) and hands it to the Java side,
+//                    and whose close button closes it; the column folds in
+//   playShopping     on the map: level 3, the ten wishes, Next to the feeding game
+//   playRoute        all of them in that order
+#pragma once
+
+#include <string>
+
+#include "tools/driver/driver.h"
+
+namespace drive {
+
+void playFirstStartToTitle(Driver& d);
+void playFirstStart(Driver& d);
+void playTitleLanguages(Driver& d);
+void playTreatment(Driver& d);
+void nextToMap(Driver& d, const std::string& shotName);
+void playSpa(Driver& d);
+void playTopButtons(Driver& d);
+void playShopping(Driver& d);
+void playRoute(Driver& d);
+
+}  // namespace drive

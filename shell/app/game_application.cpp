@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/kv_store.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/picture_item.h"
 #include "games/care/care_scenes.h"
 #include "games/cooking_hair/cooking_hair_scenes.h"
 #include "games/dressup/dressup_scenes.h"
@@ -37,6 +38,11 @@ public:
     bool getCanBeShowFull() override { return ButtonLayer::getInstance()->getCanBeShowFull(); }
     void setCanBeShowFull(bool allowed) override { ButtonLayer::getInstance()->setCanBeShowFull(allowed); }
     void setBannerClose() override { ButtonLayer::getInstance()->setBannerClose(); }
+    eng::Vec2 getCardTarget() const override {
+        eng::Node* item = ButtonLayer::getInstance()->getAchievementItem();
+        if (!item) return {0, 0};
+        return item->getParent() ? item->getParent()->toWorld(item->getPosition()) : item->getPosition();
+    }
     void onSave() override { ButtonLayer::getInstance()->onSave(nullptr); }
 };
 

@@ -15,6 +15,7 @@ public:
     bool getCanBeShowFull() override { return false; }
     void setCanBeShowFull(bool) override {}
     void setBannerClose() override {}
+    eng::Vec2 getCardTarget() const override { return {0, 0}; }
     void onSave() override {}
 };
 

@@ -4,6 +4,7 @@
 // it); until then a stand-in answers SCENE_NONE, holds interstitials back and does nothing else.
 #pragma once
 
+#include "engine/base/geometry.h"
 #include "shell/core/scene_registry.h"
 
 class Navigation {
@@ -30,6 +31,9 @@ public:
     virtual void setCanBeShowFull(bool allowed) = 0;
     // Starts the banner's re-allow timer (ButtonLayer::setBannerClose).
     virtual void setBannerClose() = 0;
+    // Where a won card flies: the world position (window pixels) of the top buttons'
+    // picture-less fold-out item, read at the call. The stand-in answers (0, 0).
+    virtual eng::Vec2 getCardTarget() const = 0;
     // The save button's action without a sender (ButtonLayer::onSave(nullptr)): opens the
     // screenshot pop-up, which captures the screen within the call.
     virtual void onSave() = 0;

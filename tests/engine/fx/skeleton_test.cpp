@@ -16,7 +16,7 @@ protected:
     void touchFile(const std::string& name) {
         FILE* f = std::fopen((assetDir + "/" + name).c_str(), "wb");
         ASSERT_NE(f, nullptr);
-        std::fputs("{}", f);
+        std::fputs(R"({"armatures": [{"name": "horse", "animations": [{"name": "walk"}, {"name": "jump"}]}]})", f);
         std::fclose(f);
     }
 };

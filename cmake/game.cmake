@@ -18,6 +18,9 @@
 hc_module(hc_core shell/core DEPS engine)
 hc_module(hc_toolkit toolkit DEPS hc_core)
 hc_module(hc_services services DEPS hc_toolkit)
+# The promotion client reads the server's JSON replies.
+find_package(RapidJSON REQUIRED)
+target_include_directories(hc_services PRIVATE ${RAPIDJSON_INCLUDE_DIRS})
 hc_module(hc_care games/care DEPS hc_services)
 hc_module(hc_cooking_hair games/cooking_hair DEPS hc_services)
 hc_module(hc_dressup games/dressup DEPS hc_services)

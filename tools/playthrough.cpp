@@ -5,12 +5,14 @@
 // it is asked for):
 //   first start: the consent view -> agree -> the logo -> the Java side reports the splash
 //   closed -> the title screen -> its title revealed -> the language bubble opens the language
-//   picker, which is closed again -> the start button tapped -> the level map ->
-//   level 1 -> the treatment, from its first dialogue through its pop-ups to its finale -> the
-//   Next button -> the map -> level 2 -> the spa through its two pop-ups to its finale -> the
-//   top buttons folded out, the screenshot pop-up opened by the save button, a photo saved
-//   (OUT/data/screenshot.png) and the pop-up closed, the buttons folded in -> the Next button -> the map -> level 3 -> the shopping, its
-//   ten wishes -> the Next button -> the feeding game.
+//   picker, which is closed again -> the Back key: the exit dialog with the promoted apps of a
+//   loopback promotion server (through the real HTTP client), its more-apps page opened and
+//   both closed -> the start button tapped -> the level map -> level 1 -> the treatment, from
+//   its first dialogue through its pop-ups to its finale -> the Next button -> the map ->
+//   level 2 -> the spa through its two pop-ups to its finale -> the top buttons folded out, the
+//   screenshot pop-up opened by the save button, a photo saved (OUT/data/screenshot.png) and
+//   the pop-up closed, the buttons folded in -> the Next button -> the map -> level 3 -> the
+//   shopping, its ten wishes -> the Next button -> the feeding game.
 // It prints one line per scene change ("scene N name"), per call to the Java side
 // ("java METHOD SIGNATURE [args]"), per tap ("tap WHAT"), per step of a game and per finale,
 // writes a PNG screenshot of each step into the out folder (NN_name.png) and ends with "route
@@ -83,6 +85,7 @@ int play(const std::string& assets, const std::string& generated, const std::str
     d.setup().assetRoots = {std::filesystem::absolute(assets).string(),
                             std::filesystem::absolute(generated).string()};
     d.answers().splashCloseDelay = 1.0;
+    d.setup().realHttp = true;  // the route's promotion server, on loopback
     Reporter reporter;
     int shots = 0;
     d.hooks().beforeFrame = [&reporter] { reporter.report(); };

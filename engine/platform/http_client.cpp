@@ -45,7 +45,7 @@ void HttpClient::send(HttpRequest* request) {
     t.url = request->url();
     t.tag = request->tag();
     t.timeoutSeconds = timeout_;
-    t.maxBodyBytes = maxBody_;
+    t.maxBodyBytes = request->maxBodyBytes() ? request->maxBodyBytes() : maxBody_;
     transport_->start(t);
 }
 

@@ -7,7 +7,8 @@
 // A callback may send new requests; they are delivered in later frames.
 //
 // Settings apply to requests sent after the change: timeout (seconds, default 10; <= 0 or NaN
-// means the default) and the largest body accepted (bytes, default 8 MiB; 0 means the default).
+// means the default) and the largest body accepted (bytes, default 8 MiB; 0 means the default;
+// a request with a limit of its own uses that one instead).
 //
 // Transport: setTransport() installs one (CurlTransport for real traffic, ScriptedTransport in
 // tests). With none installed every request fails with "no HTTP transport". A request with an

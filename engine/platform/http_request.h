@@ -2,7 +2,8 @@
 //
 // A request is a Ref: make one with make<HttpRequest>(), set its URL, tag and callback, and
 // hand it to HttpClient::get().send(). The client keeps it alive until its reply has been
-// delivered, so the caller may drop its reference at once.
+// delivered, so the caller may drop its reference at once. setMaxBodyBytes gives the request a
+// body limit of its own (bytes), in place of the client's; 0 (the default) keeps the client's.
 //
 // A response is made by the client for the callback; it lives until the end of the frame it was
 // delivered in (retain it to keep it longer). succeeded() is true exactly when the transfer
@@ -14,6 +15,7 @@
 // HTTP status arrived.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,11 +37,14 @@ public:
     const std::string& tag() const { return tag_; }
     void setCallback(Callback cb) { callback_ = std::move(cb); }
     const Callback& callback() const { return callback_; }
+    void setMaxBodyBytes(size_t bytes) { maxBody_ = bytes; }
+    size_t maxBodyBytes() const { return maxBody_; }
 
 private:
     std::string url_;
     std::string tag_;
     Callback callback_;
+    size_t maxBody_ = 0;
 };
 
 class HttpResponse : public Ref {

@@ -1,5 +1,6 @@
 #include "engine/render/image.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -25,8 +26,9 @@ bool Image::initWithImageFile(const std::string& name) {
     return true;
 }
 
-bool Image::initWithImageData(const uint8_t* bytes, size_t length, const std::string& label) {
+bool Image::initWithImageData(const uint8_t* bytes, size_t length, const std::string& label, int maxSide) {
     clear();
+    maxSide = std::max(1, std::min(maxSide, kMaxSide));
     if (!bytes || length == 0) {
         logWrite(LogLevel::Warn, "image", "cannot decode %s: no data", label.c_str());
         return false;
@@ -35,9 +37,9 @@ bool Image::initWithImageData(const uint8_t* bytes, size_t length, const std::st
     bool ok = false;
     int w = 0, h = 0;
     if (codec::isPng(bytes, length)) {
-        ok = codec::decodePng(bytes, length, kMaxSide, pixels_, w, h, error);
+        ok = codec::decodePng(bytes, length, maxSide, pixels_, w, h, error);
     } else if (codec::isJpeg(bytes, length)) {
-        ok = codec::decodeJpeg(bytes, length, kMaxSide, pixels_, w, h, error);
+        ok = codec::decodeJpeg(bytes, length, maxSide, pixels_, w, h, error);
     } else {
         error = "not a PNG or JPEG picture";
     }

@@ -35,8 +35,11 @@ public:
     // Decodes a file: a relative name goes through Files::fullPath (asset roots and search
     // paths), an absolute path is used as it is.
     bool initWithImageFile(const std::string& name);
-    // Decodes PNG or JPEG bytes held in memory. `label` only names the data in log lines.
-    bool initWithImageData(const uint8_t* bytes, size_t length, const std::string& label = "<memory>");
+    // Decodes PNG or JPEG bytes held in memory. `label` only names the data in log lines. A
+    // picture wider or taller than maxSide (clamped to 1..kMaxSide) is refused like one past
+    // kMaxSide, before its pixels are allocated: callers decoding outside data pass their bound.
+    bool initWithImageData(const uint8_t* bytes, size_t length, const std::string& label = "<memory>",
+                           int maxSide = kMaxSide);
     // Copies w*h RGBA8888 pixels given top-down. w or h <= 0 (or null pixels) gives an empty image
     // and false.
     bool initWithRawData(const uint8_t* rgba, int w, int h);

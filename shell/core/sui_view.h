@@ -5,6 +5,9 @@
 // listener and before EffectLayer's -3, after the screenshot pop-up's -5 and the cross-promotion
 // pop-ups' -9 to -11. The BaseView listener is never made, so clearEvent() does nothing here.
 // Leaving the scene removes the listener.
+//
+// A subclass that replaces onEnter and onExit (a pop-up with a priority of its own) uses
+// addFixedListener(priority) and removeFixedListener() for the same listener.
 #pragma once
 
 #include "shell/core/base_view.h"
@@ -16,6 +19,12 @@ public:
     void onEnter() override;
     void onExit() override;
     eng::TouchListener* getSUIListener() const { return suiListener_; }
+
+protected:
+    // Registers a fresh swallowing one-by-one listener bound to the touch operations at the
+    // fixed priority, replacing an earlier one.
+    void addFixedListener(int priority);
+    void removeFixedListener();
 
 private:
     eng::TouchListener* suiListener_ = nullptr;  // owned by the dispatcher while registered

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/java_natives.h"
+#include "engine/platform/scripted_transport.h"
 #include "services/app_manager.h"
 #include "services/yin_si_zheng_ce_kuang_view.h"
 #include "shell/app/screen_manager.h"
@@ -229,20 +230,24 @@ TEST_F(SdkBridgeTest, MissingJavaMethodsAreSilent) {
 
 TEST_F(SdkBridgeTest, InstalledAppsAreSplitAtCommasAndStartThePromotionLists) {
     bootOnLogo();
-    EXPECT_FALSE(AppManager::getInstance()->xinAppAsked());
+    auto listTags = [this] {
+        std::vector<std::string> tags;
+        for (const auto& r : host().http().requests()) tags.push_back(r.tag);
+        return tags;
+    };
     java().callNativeAfter(0.5, "APPListManager", "setAppList", "org.a,,org.c,");
     host().advance(0.4f);
     EXPECT_TRUE(DataManager::getInstance()->getAppList().empty());
+    EXPECT_TRUE(listTags().empty());
     host().advance(0.2f);
     EXPECT_EQ(DataManager::getInstance()->getAppList(), (std::vector<std::string>{"org.a", "", "org.c"}));
-    EXPECT_TRUE(AppManager::getInstance()->xinAppAsked());
-    EXPECT_TRUE(AppManager::getInstance()->huoBaoAppAsked());
-    EXPECT_TRUE(AppManager::getInstance()->tuiChuAppAsked());
+    EXPECT_EQ(listTags(), (std::vector<std::string>{"http_xin_app", "http_huobao_app", "http_tuichu_app"}));
 
     java().callNative("APPListManager", "setAppList", std::string(""));
     EXPECT_TRUE(DataManager::getInstance()->getAppList().empty());
     java().callNative("APPListManager", "setAppList", std::string("org.ünï,código"));
     EXPECT_EQ(DataManager::getInstance()->getAppList(), (std::vector<std::string>{"org.ünï", "código"}));
+    EXPECT_EQ(listTags().size(), 3u);  // each list is asked for once while its request stands
 }
 
 TEST_F(SdkBridgeTest, SplashClosedOnTheLogoLeadsToTheTitle) {

@@ -1,11 +1,14 @@
 #include "tools/driver/driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/base/hash.h"
 #include "engine/platform/audio.h"
+#include "engine/platform/http_client.h"
 #include "engine/platform/kv_store.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -41,14 +44,19 @@ Hooks& Driver::hooks() const {
     return rig_->hooks;
 }
 
+std::vector<std::string> Driver::assetRoots() const {
+    if (rig_->setup.assetRoots.empty()) return {HC_ASSET_DIR, HC_GEN_ASSET_DIR};
+    return rig_->setup.assetRoots;
+}
+
 bool Driver::boot() {
     rig_->host.reset();
     eng::HostConfig config;
     config.window = rig_->setup.window;
     config.dataDir = rig_->setup.dataDir;
-    config.assetRoots = rig_->setup.assetRoots;
-    if (config.assetRoots.empty()) config.assetRoots = {HC_ASSET_DIR, HC_GEN_ASSET_DIR};
+    config.assetRoots = assetRoots();
     config.echoLog = rig_->setup.echoLog;
+    config.realHttp = rig_->setup.realHttp;
     Rig* rig = rig_.get();  // owns the host, so it outlives the factory
     rig_->host = std::make_unique<eng::Host>(config, [rig] {
         configureScriptedJavaSide(rig->answers);
@@ -86,6 +94,8 @@ eng::Host& Driver::host() const {
 void Driver::frame() {
     eng::Host& h = host();
     if (rig_->hooks.beforeFrame) rig_->hooks.beforeFrame();
+    if (rig_->setup.realHttp && eng::HttpClient::get().inFlight() > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));
     h.frame();
 }
 

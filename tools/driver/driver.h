@@ -3,8 +3,8 @@
 // A Driver boots the whole game in the engine's headless host (the asset pack, a data folder,
 // the scripted Java side) and plays it as a player would: by name paths, taps, presses, moves and
 // releases of one finger, and time in frames. The per-screen drivers (treatment_driver.h,
-// spa_driver.h, shopping_driver.h) add the moves of one screen on top of it; route.h strings
-// them into the play-through's route.
+// spa_driver.h, shopping_driver.h, promotion_driver.h) add the moves of one screen on top of
+// it; route.h strings them into the play-through's route.
 //
 // Units: points are window pixels (origin bottom-left, y up); time is seconds of frames, one
 // frame being 1/60 s; nothing here reads the wall clock. Every touch is finger 0, and every call
@@ -19,6 +19,9 @@
 // saying what did not happen. GoogleTest reports it as the test's failure and stops the test;
 // the play-through prints "route broken: <what>" and exits 1. Calls that answer bool (pick,
 // waitFor) report an outcome that a test may expect either way, and never throw for it.
+//
+// A promotion server on 127.0.0.1 (promo_server.h, with GameSetup::realHttp) serves the lists
+// of promoted apps that promotion_driver.h plays through.
 //
 // How to drive a screen (a new game's tests and its play-through leg):
 //   1. Reach it as a player: boot (bootReturning() for a player who agreed to the policy
@@ -74,6 +77,10 @@ struct GameSetup {
     // the build compiled in (HC_ASSET_DIR, HC_GEN_ASSET_DIR).
     std::vector<std::string> assetRoots;
     bool echoLog = false;  // also print the game's log lines to stderr
+    // The engine's real HTTP client (libcurl) instead of scripted replies, for a server on
+    // 127.0.0.1 (promo_server.h). While one of its requests is on the wire, every frame first
+    // waits one frame interval of real time, so that the network keeps pace with the game clock.
+    bool realHttp = false;
 };
 
 // What the driver tells its user; every hook may be left empty.
@@ -96,6 +103,8 @@ public:
 
     // ---- the game
     GameSetup& setup() const;
+    // setup().assetRoots, or the build's defaults when it is empty.
+    std::vector<std::string> assetRoots() const;
     // What the scripted Java side answers (banner height, language, the splash report); read at
     // every launch the host performs, so a change holds from the next boot or restart on.
     ScriptedJavaAnswers& answers() const;
@@ -115,6 +124,7 @@ public:
     eng::Host& host() const;
 
     // ---- time
+    // One frame (paced by real time while a real HTTP request is on the wire: GameSetup).
     void frame();
     void frames(int n);
     // round(s x 60) frames.

@@ -14,6 +14,8 @@
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
 #include "tools/driver/language_driver.h"
+#include "tools/driver/promo_server.h"
+#include "tools/driver/promotion_driver.h"
 #include "tools/driver/shopping_driver.h"
 #include "tools/driver/spa_driver.h"
 #include "tools/driver/treatment_driver.h"
@@ -47,6 +49,10 @@ void playFirstStart(Driver& d) {
 void playTitleLanguages(Driver& d) {
     playFirstStartToTitle(d);
     LanguageDriver(d).playEveryLanguage();
+}
+
+void playPromotion(Driver& d) {
+    PromotionDriver(d).playExitDialog();
 }
 
 namespace {
@@ -119,7 +125,14 @@ void playShopping(Driver& d) {
 }
 
 void playRoute(Driver& d) {
-    playFirstStart(d);
+    if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
+    const PromotionDriver promotion(d);
+    PromoServer server(promotion.iconFolder());
+    PromotionDriver::startPromotion(server);
+    playFirstStartToTitle(d);
+    LanguageDriver(d).playPicker();
+    playPromotion(d);
+    d.startToMap();
     playTreatment(d);
     nextToMap(d, "map_again");
     playSpa(d);

@@ -8,6 +8,9 @@
 //                    the start button, the level map
 //   playTitleLanguages  playFirstStartToTitle, then every language picked in turn
 //                    (LanguageDriver::playEveryLanguage)
+//   playPromotion    on the title, with the game pointed at a promotion server
+//                    (PromotionDriver::startPromotion): the Back key's exit dialog with three
+//                    promoted apps, its more-apps page, both closed (PromotionDriver::playExitDialog)
 //   playTreatment    on the map: level 1, the treatment from its first dialogue through every
 //                    pop-up to its finale (TreatmentDriver::playToFinale)
 //   nextToMap        the Next button (shown if a game holds it back), back to the map, which
@@ -18,7 +21,10 @@
 //                    side's picture path, in the data folder) and hands it to the Java side,
 //                    and whose close button closes it; the column folds in
 //   playShopping     on the map: level 3, the ten wishes, Next to the feeding game
-//   playRoute        all of them in that order
+//   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
+//                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
+//                    playPromotion before the start button, then playTreatment, nextToMap,
+//                    playSpa, playTopButtons, nextToMap, playShopping
 #pragma once
 
 #include <string>
@@ -30,6 +36,7 @@ namespace drive {
 void playFirstStartToTitle(Driver& d);
 void playFirstStart(Driver& d);
 void playTitleLanguages(Driver& d);
+void playPromotion(Driver& d);
 void playTreatment(Driver& d);
 void nextToMap(Driver& d, const std::string& shotName);
 void playSpa(Driver& d);

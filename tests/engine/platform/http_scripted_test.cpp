@@ -28,11 +28,13 @@ protected:
     }
     void TearDown() override { Engine::instance().reset(); }
 
-    // Sends a GET whose reply lands in `replies`; the caller keeps no reference.
-    void get(const std::string& url, const std::string& tag) {
+    // Sends a GET (with a body limit of its own when maxBody > 0) whose reply lands in
+    // `replies`; the caller keeps no reference.
+    void get(const std::string& url, const std::string& tag, size_t maxBody = 0) {
         HttpRequest* r = make<HttpRequest>();
         r->setUrl(url);
         r->setTag(tag);
+        r->setMaxBodyBytes(maxBody);
         r->setCallback([this](HttpClient* client, HttpResponse* resp) {
             EXPECT_EQ(client, &HttpClient::get());
             replies.push_back({resp->request()->tag(), resp->succeeded(), resp->statusCode(), resp->errorText(),
@@ -179,6 +181,20 @@ TEST_F(HttpScriptedTest, RequestStaysAliveUntilDeliveredAndResponseUntilFrameEnd
     EXPECT_EQ(seen->referenceCount(), 1u);  // the frame's autorelease is gone, our retain is left
     seen->release();
     EXPECT_EQ(HttpClient::get().inFlight(), 0u);
+}
+
+TEST_F(HttpScriptedTest, ARequestsOwnBodyLimitReplacesTheClients) {
+    HttpClient::get().setMaxBodyBytes(4);
+    get("http://h/own", "own", 8);
+    get("http://h/client", "client");
+    EXPECT_EQ(transport->requests()[0].maxBodyBytes, 8u);
+    EXPECT_EQ(transport->requests()[1].maxBodyBytes, 4u);
+    transport->reply(0, 200, "12345678");
+    transport->reply(1, 200, "12345");
+    frames(1);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_TRUE(replies[0].ok);
+    EXPECT_FALSE(replies[1].ok);
 }
 
 TEST_F(HttpScriptedTest, SettingsApplyToLaterRequests) {

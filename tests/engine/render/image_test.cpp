@@ -212,6 +212,22 @@ TEST_F(ImageTest, JpegDecodesColourAndGrey) {
     EXPECT_EQ(img.width(), 16);
 }
 
+// A caller's bound on the picture's sides refuses larger pictures before decoding them.
+TEST_F(ImageTest, ACallersSideBoundRefusesLargerPictures) {
+    RefPtr<Image> src = makeImage(40, 20, [](int x, int y) { return Color4B(uint8_t(x * 6), uint8_t(y * 12), 9, 255); });
+    const std::vector<uint8_t> png = pngBytes(*src, dir);
+    const std::vector<uint8_t> jpg = jpegBytes(40, 20, false, [](int x, int) { return Color4B(uint8_t(x * 6), 9, 9, 255); });
+    RefPtr<Image> img = make<Image>();
+    for (const auto* bytes : {&png, &jpg}) {
+        EXPECT_TRUE(img->initWithImageData(bytes->data(), bytes->size(), "fits", 40));
+        EXPECT_EQ(img->width(), 40);
+        EXPECT_FALSE(img->initWithImageData(bytes->data(), bytes->size(), "wide", 39));
+        EXPECT_TRUE(img->empty());
+        EXPECT_FALSE(img->initWithImageData(bytes->data(), bytes->size(), "none", 0));  // read as 1
+        EXPECT_TRUE(img->initWithImageData(bytes->data(), bytes->size(), "any", Image::kMaxSide * 2));
+    }
+}
+
 // Every kind of bad input: an empty image, false, one log line naming the source; no crash or leak.
 TEST_F(ImageTest, BadInputGivesEmptyImageAndLogLine) {
     RefPtr<Image> src = makeImage(8, 8, [](int x, int y) { return Color4B(uint8_t(x * 30), uint8_t(y * 30), 9, 255); });

@@ -1,4 +1,6 @@
-// Touch dispatch over many scene-graph listeners: one began/moved/ended round per iteration.
+// Touch dispatch over many scene-graph listeners: one began/moved/ended round per iteration; only
+// the bottom-most listener claims, so every listener is asked on each touch-down.
+// Goal: linear, i.e. ns_per_listener at 100,000 listeners within 1.5 times that at 1,000.
 #include <benchmark/benchmark.h>
 
 #include "engine/input/touch_dispatcher.h"
@@ -38,4 +40,4 @@ static void BM_TouchRoundOverListeners(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Engine::instance().reset();
 }
-BENCHMARK(BM_TouchRoundOverListeners)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TouchRoundOverListeners)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@ packages=(
   rapidjson-dev libpng-dev libjpeg62-turbo-dev libcurl4-openssl-dev libpugixml-dev libcpp-httplib-dev
   libharfbuzz-dev libfreetype-dev fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   openjdk-17-jdk-headless
+  libcairo2-dev libpixman-1-dev  # benchmark peers only (bench/): never linked into the game
 )
 
 missing=()

@@ -9,7 +9,8 @@
 
 class DrawClearManager : public DrawImageManager {
 public:
-    // The pass: `changed` false, then drawClearImage for every used pixel of the areas.
+    // The pass: `changed` false, then drawClearImage for every used pixel of the areas, area by
+    // area (row runs at a time).
     void drawClearData();
     // Mixes pixel (x, y) (node-space pixels) when it is used; sets `changed` when it writes.
     void drawClearImage(int x, int y);

@@ -7,7 +7,14 @@
 // root of dx^2 + dy^2 truncated. At the centre m = 1 (the target exactly); at distance r - 1 a
 // share of 1/r of the target is mixed in. Results are kept within 0..255. A radius <= 0 paints
 // nothing.
+//
+// A pass walks each area's rows in turn (areas in order: they overlap, and each one blends
+// again); the distances of a brush of radius up to 128 and their weights come from tables made
+// when the radius changes.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "toolkit/draw_clear_manager.h"
 
@@ -20,4 +27,19 @@ public:
 
 protected:
     DrawCoverManager() = default;
+
+private:
+    struct Weights {
+        float keep;  // 1 - m
+        float take;  // m
+    };
+    // The integer distance d of a pixel (dx, dy) away from the centre, and its weights.
+    static int distanceOf(int dx, int dy);
+    Weights weightsOf(int d) const;
+    void prepareTables();
+
+    int tableRadius_ = -1;              // radius the tables were made for
+    int tableSide_ = 0;                 // distances_ holds |dx|, |dy| < tableSide_ (0: no table)
+    std::vector<uint16_t> distances_;  // by |dy| * tableSide_ + |dx|
+    std::vector<Weights> weights_;     // by distance
 };

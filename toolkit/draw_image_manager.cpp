@@ -28,3 +28,31 @@ long long DrawImageManager::usedOffset(int x, int y) const {
     if (offset + 4 > static_cast<long long>(drawImage_->dataLength())) return -1;
     return offset;
 }
+
+void DrawBox::add(const DrawBox& other) {
+    if (other.empty()) return;
+    if (empty()) {
+        *this = other;
+        return;
+    }
+    if (other.firstRow < firstRow) firstRow = other.firstRow;
+    if (other.lastRow > lastRow) lastRow = other.lastRow;
+    if (other.firstCol < firstCol) firstCol = other.firstCol;
+    if (other.lastCol > lastCol) lastCol = other.lastCol;
+}
+
+bool DrawBox::touches(const DrawBox& other) const {
+    return !empty() && !other.empty() && other.firstRow <= lastRow + 1 && other.lastRow >= firstRow - 1 &&
+           other.firstCol <= lastCol + 1 && other.lastCol >= firstCol - 1;
+}
+
+void DrawImageManager::beginPass() {
+    changed_ = false;
+    painted_ = DrawBox();
+}
+
+void DrawImageManager::notePainted(int y, int x0, int x1) {
+    changed_ = true;
+    const int row = initImage_->height() - y;
+    painted_.add(DrawBox{row, row, x0, x1});
+}

@@ -21,6 +21,8 @@
 // images. A game reset (shell/core/game_reset.h, registered by DrawManager) empties both caches.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,21 @@ struct DrawRect {
     int centreX = 0;
     int centreY = 0;
     bool isRound = false;  // true: only pixels strictly inside the brush circle count
+};
+
+// A rectangle of a picture in memory rows (from the top) and columns, bounds inclusive; empty
+// while firstRow > lastRow.
+struct DrawBox {
+    int firstRow = 0;
+    int lastRow = -1;
+    int firstCol = 0;
+    int lastCol = -1;
+
+    bool empty() const { return firstRow > lastRow; }
+    // Grows to hold `other`.
+    void add(const DrawBox& other);
+    // Overlapping or sharing an edge.
+    bool touches(const DrawBox& other) const;
 };
 
 // One cache entry: a picture's file name and its decoded image.
@@ -81,14 +98,21 @@ public:
 protected:
     DrawImageManager() = default;
 
-    // Calls fn(rect, x, y) for every pixel of every area that lies on the working copy (0 <= x <
-    // width, 0 <= y <= height) and, for a disc, strictly inside the brush circle: in area order,
-    // x then y ascending. The offset test is the per-pixel operation's (usedOffset).
+    // Calls fn(y, x0, x1, offset) for every row y of `rect` that holds used pixels (see above):
+    // they are the columns x0..x1 (inclusive) of that row, whose first pixel has the byte offset
+    // `offset` in both pictures. Rows come in no particular order; each used pixel of the area
+    // comes exactly once. A disc's row is the run of columns strictly inside the brush circle,
+    // found with the same floating-point test as a pixel's.
     template <class Fn>
-    void forEachAreaPixel(Fn fn) const;
+    void forEachAreaSpan(const DrawRect& rect, Fn fn) const;
     // Byte offset of pixel (x, y) in the working copy, or -1 when the pixel is not used (outside
     // the working copy or its four bytes not all inside the target).
     long long usedOffset(int x, int y) const;
+    // Records that the pass wrote columns x0..x1 of node-space row y of the working copy (sets
+    // `changed`).
+    void notePainted(int y, int x0, int x1);
+    // Starts a pass: `changed` false, nothing painted yet.
+    void beginPass();
 
     std::vector<DrawRect> rects_;
     std::vector<DrawImageIcon> workingCache_;
@@ -100,24 +124,47 @@ protected:
     int radius_ = 0;
     DRAWTYPE drawType_ = DRAWTYPE_COPY;
     int drawLockNum_ = 0;
+    // The box of the working copy's pixels written since beginPass().
+    DrawBox painted_;
 };
 
 template <class Fn>
-void DrawImageManager::forEachAreaPixel(Fn fn) const {
-    if (!initImage_ || initImage_->empty()) return;
-    const int w = initImage_->width(), h = initImage_->height();
+void DrawImageManager::forEachAreaSpan(const DrawRect& rect, Fn fn) const {
+    if (!initImage_ || initImage_->empty() || !drawImage_) return;
+    const long long w = initImage_->width(), h = initImage_->height();
+    // Pixel index x + w * (h - y) must lie below both pictures' pixel counts: the working
+    // copy's excludes row 0, a shorter target's cuts rows and columns off.
+    const long long workingPixels = static_cast<long long>(initImage_->dataLength() / 4);
+    const long long targetPixels = static_cast<long long>(drawImage_->dataLength() / 4);
+    const long long pixels = workingPixels < targetPixels ? workingPixels : targetPixels;
     const float r2 = static_cast<float>(radius_) * static_cast<float>(radius_);
-    for (const DrawRect& rect : rects_) {
-        const int x0 = rect.minX < 0 ? 0 : rect.minX, x1 = rect.maxX > w - 1 ? w - 1 : rect.maxX;
-        const int y0 = rect.minY < 0 ? 0 : rect.minY, y1 = rect.maxY > h ? h : rect.maxY;
-        for (int x = x0; x <= x1; ++x) {
-            for (int y = y0; y <= y1; ++y) {
-                if (rect.isRound) {
-                    const float dx = static_cast<float>(x - rect.centreX), dy = static_cast<float>(y - rect.centreY);
-                    if (dx * dx + dy * dy >= r2) continue;
-                }
-                fn(rect, x, y);
-            }
+    const long long colFirst = rect.minX < 0 ? 0 : rect.minX;
+    const long long colLast = rect.maxX > w - 1 ? w - 1 : rect.maxX;
+    const int yFirst = rect.minY < 0 ? 0 : rect.minY;
+    const int yLast = rect.maxY > h ? static_cast<int>(h) : rect.maxY;
+    if (colFirst > colLast) return;
+    for (int y = yFirst; y <= yLast; ++y) {
+        long long x0 = colFirst, x1 = colLast;
+        if (rect.isRound) {
+            // Columns with float(dx)^2 + float(dy)^2 < r^2: the test only grows with |dx|, so
+            // they are the centre's column and up to k on either side.
+            const float dy = static_cast<float>(y - rect.centreY);
+            const float dy2 = dy * dy;
+            auto inside = [&](long long k) {
+                const float dx = static_cast<float>(k);
+                return dx * dx + dy2 < r2;
+            };
+            if (!inside(0)) continue;
+            const double room = static_cast<double>(r2) - static_cast<double>(dy2);
+            long long k = static_cast<long long>(std::sqrt(room > 0 ? room : 0.0));
+            while (k > 0 && !inside(k)) --k;
+            while (inside(k + 1)) ++k;
+            if (rect.centreX - k > x0) x0 = rect.centreX - k;
+            if (rect.centreX + k < x1) x1 = rect.centreX + k;
         }
+        const long long rowStart = w * (h - y);
+        if (x1 > pixels - 1 - rowStart) x1 = pixels - 1 - rowStart;
+        if (x0 > x1) continue;
+        fn(y, static_cast<int>(x0), static_cast<int>(x1), static_cast<size_t>(4 * (rowStart + x0)));
     }
 }

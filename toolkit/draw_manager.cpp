@@ -1,5 +1,6 @@
 #include "toolkit/draw_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -52,25 +53,83 @@ void DrawManager::drawImage(eng::Sprite* sprite, eng::Vec2 point, const std::str
     }
     rects_.clear();
 
+    if (changed_)
+        if (ShownCopy* copy = shownCopyOf(getInitImage())) copy->addDirty(painted_);
+
     const int n = getDrawLockNum();
     if (n >= 2 && changed_) {
         setDrawLockNum(0);
-        sprite->setTexture(eng::Texture::createWithImage(getInitImage()));
+        showWorkingCopy(sprite);
     } else {
         setDrawLockNum(n + 1);
     }
 }
 
-void DrawManager::onDrawEnd() {}
-
-void DrawManager::clearDrawImage(const std::string& file) {
-    for (DrawImageIcon& icon : workingCache_)
-        if (icon.file == file) icon.image->initWithImageFile(file);
+DrawManager::ShownCopy* DrawManager::shownCopyOf(const eng::Image* image) {
+    for (ShownCopy& c : shown_)
+        if (c.image == image) return &c;
+    return nullptr;
 }
 
+void DrawManager::ShownCopy::addDirty(const DrawBox& box) {
+    if (box.empty()) return;
+    for (int i = 0; i < dirtyCount; ++i)
+        if (dirty[i].touches(box)) {
+            dirty[i].add(box);
+            return;
+        }
+    if (dirtyCount < kDirtyBoxes) {
+        dirty[dirtyCount++] = box;
+        return;
+    }
+    for (int i = 1; i < dirtyCount; ++i) dirty[0].add(dirty[i]);
+    dirty[0].add(box);
+    dirtyCount = 1;
+}
+
+void DrawManager::showWorkingCopy(eng::Sprite* sprite) {
+    eng::Image* image = getInitImage();
+    ShownCopy* copy = shownCopyOf(image);
+    if (!copy) {
+        shown_.push_back(ShownCopy());
+        copy = &shown_.back();
+        copy->image = image;
+    }
+    eng::Texture* own = copy->texture.get();
+    // Held by the painter alone, or by the painter and this sprite: nobody else sees it change.
+    const bool onlyOurs = own && own->referenceCount() == (sprite->getTexture() == own ? 2u : 1u);
+    const bool sameSize =
+        own && !own->isPlaceholder() && own->width() == image->width() && own->height() == image->height();
+    bool updated = onlyOurs && sameSize;
+    for (int i = 0; updated && i < copy->dirtyCount; ++i) {
+        const DrawBox& box = copy->dirty[i];
+        updated = own->updateRect(image, box.firstCol, box.firstRow, box.lastCol - box.firstCol + 1,
+                                  box.lastRow - box.firstRow + 1);
+    }
+    if (updated) {
+        own->setFilePath(image->filePath());
+    } else {
+        copy->texture = eng::RefPtr<eng::Texture>::adopt(new eng::Texture());
+        copy->texture->initWithImage(image);
+    }
+    copy->dirtyCount = 0;
+    sprite->setTexture(copy->texture.get());
+}
+
+void DrawManager::onDrawEnd() {}
+
+void DrawManager::clearDrawImage(const std::string& file) { drawImageAll(file, file); }
+
 void DrawManager::drawImageAll(const std::string& file, const std::string& otherFile) {
-    for (DrawImageIcon& icon : workingCache_)
-        if (icon.file == file) icon.image->initWithImageFile(otherFile);
+    for (DrawImageIcon& icon : workingCache_) {
+        if (icon.file != file) continue;
+        icon.image->initWithImageFile(otherFile);
+        // Every row changed; a new size cannot be updated in place (the next upload sees that).
+        if (ShownCopy* copy = shownCopyOf(icon.image.get())) {
+            copy->dirtyCount = 0;
+            copy->addDirty(DrawBox{0, std::max(0, icon.image->height() - 1), 0, std::max(0, icon.image->width() - 1)});
+        }
+    }
 }
 
 void DrawManager::decodeDrawImage(eng::Vec2 a, eng::Vec2 b) {

@@ -14,9 +14,16 @@
 //     5. the pass of the type: 0 drawCopyData, 1 drawCoverData, 2 drawClearData.
 //     6. the areas are emptied.
 //     7. texture rule: n = the draw lock count; the count becomes n + 1, except when n >= 2 and
-//        the pass changed a pixel: then it becomes 0 and the sprite's texture is replaced by a
-//        new texture of the whole working copy. So at most every third call uploads, and a call
-//        that changes nothing never does.
+//        the pass changed a pixel: then it becomes 0 and the sprite is given a texture showing
+//        the whole working copy. So at most every third call uploads, and a call that changes
+//        nothing never does.
+//     The texture given is the painter's own for that working copy, updated in place (only the
+//     pixels painted since its last upload, no allocation) when nothing but the painter and this
+//     sprite holds it; otherwise (the first upload, or another sprite or a copy still showing
+//     it) a new texture of the whole working copy, which becomes the painter's own. So every
+//     other holder keeps the picture it was given, as with a new texture on every upload.
+//     The painter tracks its own writes (and the reloads below): write a working copy only
+//     through it.
 //     Points that do not convert to finite node-space values within +-65536 pixels (a sprite
 //     scaled to 0, a point far off), or a radius beyond that, paint nothing; the last point is
 //     still updated and the texture rule still counts the call.
@@ -44,12 +51,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/base/ref.h"
 #include "toolkit/draw_copy_manager.h"
 
 namespace eng {
 class Sprite;
+class Texture;
 }
 
 class DrawManager : public DrawCopyManager {
@@ -77,5 +87,19 @@ public:
 private:
     DrawManager() = default;
 
+    // The texture last uploaded for a working copy, and the boxes of the copy painted since
+    // (at most kDirtyBoxes; more are merged into one).
+    static constexpr int kDirtyBoxes = 4;
+    struct ShownCopy {
+        eng::Image* image = nullptr;
+        eng::RefPtr<eng::Texture> texture;
+        DrawBox dirty[kDirtyBoxes];
+        int dirtyCount = 0;
+        void addDirty(const DrawBox& box);
+    };
+    ShownCopy* shownCopyOf(const eng::Image* image);
+    void showWorkingCopy(eng::Sprite* sprite);
+
     eng::Vec2 lastPoint_;
+    std::vector<ShownCopy> shown_;
 };

@@ -94,7 +94,8 @@ int play(const std::string& assets, const std::string& generated, const std::str
         char file[64];
         std::snprintf(file, sizeof file, "%02d_%s.png", ++shots, name.c_str());
         const std::string path = out + "/" + file;
-        const bool ok = d.host().screenshot(path) || eng::saveScreenshot(path);
+        const int fast = eng::Image::kPngFastestCompression;
+        const bool ok = d.host().screenshot(path, fast) || eng::saveScreenshot(path, fast);
         std::printf("screenshot %s%s\n", file, ok ? "" : " (failed)");
     };
     if (!d.boot()) return broken(d, "the application did not launch");

@@ -180,7 +180,9 @@ void Host::foreground() {
     if (app_) app_->enterForeground();
 }
 
-bool Host::screenshot(const std::string& pngPath) const { return saveScreenshot(pngPath); }
+bool Host::screenshot(const std::string& pngPath, int compressionLevel) const {
+    return saveScreenshot(pngPath, compressionLevel);
+}
 
 bool Host::logged(const std::string& fragment) const {
     for (const LogLine& l : logs_)

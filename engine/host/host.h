@@ -18,6 +18,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/log.h"
+#include "engine/render/image.h"
 #include "engine/scene/application.h"
 
 namespace eng {
@@ -87,7 +88,8 @@ public:
     void foreground();
 
     // ---- output
-    bool screenshot(const std::string& pngPath) const;
+    // The running scene as a PNG at pngPath, deflated at compressionLevel (Image::savePng).
+    bool screenshot(const std::string& pngPath, int compressionLevel = Image::kPngDefaultCompression) const;
     const std::vector<LogLine>& logLines() const { return logs_; }
     bool logged(const std::string& fragment) const;
     void clearLog() { logs_.clear(); }

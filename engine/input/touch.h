@@ -38,6 +38,14 @@ private:
 };
 
 class TouchListener : public Ref {
+    // What a dispatch reads of every listener it asks comes first, so that it shares a cache
+    // line with the begin handler.
+    friend class TouchDispatcher;
+    Node* node_ = nullptr;  // scene-graph listener's node (not owned)
+    bool swallow_ = false;
+    bool enabled_ = true;
+    bool registered_ = false;
+
 public:
     static TouchListener* create() { return make<TouchListener>(); }
 
@@ -58,11 +66,7 @@ public:
     int fixedPriority() const { return fixedPriority_; }
 
 private:
-    friend class TouchDispatcher;
-    bool swallow_ = false;
-    bool enabled_ = true;
-    bool registered_ = false;
-    Node* node_ = nullptr;  // scene-graph listener's node (not owned)
+    TouchListener* nextOnNode_ = nullptr;  // the node's next listener (Node::touchListeners())
     int fixedPriority_ = 0;
     uint64_t order_ = 0;
 };

@@ -15,17 +15,48 @@ void TouchListener::setEnabled(bool on) {
     }
 }
 
+namespace {
+
+// Lists at least this long are walked with the objects a few places ahead asked for early, so
+// that their loads from memory overlap (smaller ones stay in the caches anyway).
+constexpr size_t kFetchAheadFrom = 1024;
+constexpr size_t kFetchDistance = 16;
+
+// The cache lines holding the `size` bytes at p.
+inline void prefetchBytes(const void* p, size_t size) {
+    const char* c = static_cast<const char*>(p);
+    __builtin_prefetch(c, 0, 3);
+    __builtin_prefetch(c + size - 1, 0, 3);
+}
+
+// What asking a listener reads: its flags, node and begin handler (its first 64 bytes), and of
+// its node the reference count and the running and paused flags (the first 64 bytes too).
+inline void prefetchAsked(const TouchListener* l, const Node* n) {
+    prefetchBytes(l, 64);
+    if (n) prefetchBytes(n, 64);
+}
+
+}  // namespace
+
 TouchDispatcher::~TouchDispatcher() {
     active_.clear();
-    auto unregister = [](TouchListener* l) {
-        if (l->node_) l->node_->addListenerMark(-1);
+    for (Node* node : nodesWithListeners_) {
+        for (TouchListener* l = node->touchListeners(); l;) {
+            TouchListener* next = l->nextOnNode_;
+            node->addListenerMark(-1);
+            l->registered_ = false;
+            l->node_ = nullptr;
+            l->nextOnNode_ = nullptr;
+            l->release();
+            l = next;
+        }
+        node->setTouchListeners(nullptr, 0);
+    }
+    for (auto& l : fixed_) {
         l->registered_ = false;
         l->node_ = nullptr;
-    };
-    for (auto& [node, own] : byNode_)
-        for (auto& l : own) unregister(l.get());
-    for (auto& l : fixed_) unregister(l.get());
-    byNode_.clear();
+    }
+    nodesWithListeners_.clear();
     fixed_.clear();
 }
 
@@ -38,8 +69,18 @@ void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
     listener->node_ = node;
     listener->fixedPriority_ = 0;
     listener->order_ = ++nextOrder_;
+    listener->nextOnNode_ = nullptr;
+    listener->retain();  // the dispatcher's reference
     node->addListenerMark(1);
-    byNode_[node].emplace_back(listener);
+    // Last among the node's listeners.
+    if (TouchListener* last = node->touchListeners()) {
+        while (last->nextOnNode_) last = last->nextOnNode_;
+        last->nextOnNode_ = listener;
+        node->setTouchListeners(node->touchListeners(), node->touchListenerCount() + 1);
+    } else {
+        node->setTouchListeners(listener, 1);
+        nodesWithListeners_.insert(node);
+    }
     ++registeredCount_;
 }
 
@@ -59,31 +100,40 @@ void TouchDispatcher::addListener(TouchListener* listener, int fixedPriority) {
     ++registeredCount_;
 }
 
+void TouchDispatcher::retire(RefPtr<TouchListener>&& listener) {
+    if (dispatching_ > 0) retired_.push_back(std::move(listener));
+}
+
 void TouchDispatcher::removeListener(TouchListener* listener) {
     if (!listener || !listener->registered_) return;
     RefPtr<TouchListener> hold(listener);
     dropClaimsOf(listener);
     listener->registered_ = false;
     --registeredCount_;
-    auto drop = [listener](std::vector<RefPtr<TouchListener>>& v) {
-        v.erase(std::find(v.begin(), v.end(), listener));
-    };
     if (Node* n = listener->node_) {
-        auto it = byNode_.find(n);
-        drop(it->second);
-        if (it->second.empty()) byNode_.erase(it);
+        // Unlinked from its node; the dispatcher's reference goes now or when the dispatch ends.
+        if (n->touchListeners() == listener) {
+            n->setTouchListeners(listener->nextOnNode_, n->touchListenerCount() - 1);
+            if (!listener->nextOnNode_) nodesWithListeners_.erase(n);
+        } else {
+            TouchListener* before = n->touchListeners();
+            while (before->nextOnNode_ != listener) before = before->nextOnNode_;
+            before->nextOnNode_ = listener->nextOnNode_;
+            n->setTouchListeners(n->touchListeners(), n->touchListenerCount() - 1);
+        }
+        listener->nextOnNode_ = nullptr;
         n->addListenerMark(-1);
         listener->node_ = nullptr;
+        retire(RefPtr<TouchListener>::adopt(listener));
     } else {
-        drop(fixed_);
+        auto at = std::find(fixed_.begin(), fixed_.end(), listener);
+        retire(std::move(*at));
+        fixed_.erase(at);
     }
 }
 
 void TouchDispatcher::removeListenersFor(Node* node) {
-    auto it = byNode_.find(node);
-    if (it == byNode_.end()) return;
-    const std::vector<RefPtr<TouchListener>> doomed = it->second;
-    for (const auto& l : doomed) removeListener(l.get());
+    while (TouchListener* l = node->touchListeners()) removeListener(l);
 }
 
 size_t TouchDispatcher::listenerCount() const { return registeredCount_; }
@@ -97,10 +147,15 @@ void TouchDispatcher::frameInput(float) {
 }
 
 void TouchDispatcher::dispatch(Phase phase, int id, Vec2 at) {
+    ++dispatching_;
     if (phase == Phase::Down)
         began(id, at);
     else
         follow(phase, id, at);
+    if (--dispatching_ == 0 && !retired_.empty()) {
+        std::vector<RefPtr<TouchListener>> gone;
+        gone.swap(retired_);  // released here, after every call of the dispatch returned
+    }
 }
 
 bool TouchDispatcher::canReceive(const TouchListener* l) const {
@@ -109,90 +164,125 @@ bool TouchDispatcher::canReceive(const TouchListener* l) const {
     return true;
 }
 
-void TouchDispatcher::collectSceneGraph(const Node* node, std::vector<RefPtr<TouchListener>>& out) const {
+void TouchDispatcher::collectSceneGraph(const Node* node, std::vector<Call>& out) const {
     // Top of the drawing order first: the children with z >= 0 from the last drawn down, the
     // node itself, then its negative-z children, again from the last drawn down.
     const auto& kids = node->childrenInOrder();
     size_t negative = 0;
     while (negative < kids.size() && kids[negative]->getLocalZOrder() < 0) ++negative;
-    for (size_t i = kids.size(); i > negative; --i) collectSceneGraph(kids[i - 1], out);
-    if (node->listenerMarks() > 0) {  // marks also count key listeners
-        auto it = byNode_.find(node);
-        if (it != byNode_.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+    const bool large = kids.size() >= kFetchAheadFrom;
+    for (size_t i = kids.size(); i > negative; --i) {
+        if (large && i > kFetchDistance) prefetchBytes(kids[i - 1 - kFetchDistance]->walkedFields(), 48);
+        collectSceneGraph(kids[i - 1], out);
+    }
+    // A node's only listener is known without reading it.
+    if (node->touchListenerCount() == 1) {
+        out.push_back({node->touchListeners(), node});
+    } else {
+        for (TouchListener* l = node->touchListeners(); l; l = l->nextOnNode_) out.push_back({l, node});
     }
     for (size_t i = negative; i > 0; --i) collectSceneGraph(kids[i - 1], out);
 }
 
-std::vector<RefPtr<TouchListener>> TouchDispatcher::askingOrder() const {
-    std::vector<RefPtr<TouchListener>> all;
-    all.reserve(registeredCount_);
+void TouchDispatcher::collectAskingOrder(std::vector<Call>& out) const {
     auto positive = std::find_if(fixed_.begin(), fixed_.end(),
                                  [](const RefPtr<TouchListener>& l) { return l->fixedPriority_ > 0; });
-    all.insert(all.end(), fixed_.begin(), positive);
-    if (Scene* scene = Engine::instance().runningScene(); scene && !byNode_.empty()) collectSceneGraph(scene, all);
-    all.insert(all.end(), positive, fixed_.end());
-    return all;
+    for (auto it = fixed_.begin(); it != positive; ++it) out.push_back({it->get(), nullptr});
+    if (Scene* scene = Engine::instance().runningScene(); scene && !nodesWithListeners_.empty())
+        collectSceneGraph(scene, out);
+    for (auto it = positive; it != fixed_.end(); ++it) out.push_back({it->get(), nullptr});
+}
+
+int TouchDispatcher::slotOf(int id) const {
+    for (size_t i = 0; i < active_.size(); ++i)
+        if (active_[i].inUse && active_[i].touch.getId() == id) return static_cast<int>(i);
+    return -1;
+}
+
+int TouchDispatcher::takeSlot(int id, Vec2 at) {
+    size_t i = 0;
+    while (i < active_.size() && active_[i].inUse) ++i;
+    if (i == active_.size()) active_.emplace_back();
+    active_[i].inUse = true;
+    active_[i].touch = Touch(id, at);
+    active_[i].claims.clear();
+    return static_cast<int>(i);
 }
 
 void TouchDispatcher::began(int id, Vec2 at) {
-    if (active_.count(id)) {
+    if (const int old = slotOf(id); old >= 0) {
         log("touch: id %d began again while down; the old touch is cancelled", id);
-        follow(Phase::Cancel, id, active_[id].touch.getLocation());
+        follow(Phase::Cancel, id, active_[static_cast<size_t>(old)].touch.getLocation());
     }
-    Active& entry = active_[id];
-    entry.touch = Touch(id, at);
-    const std::vector<RefPtr<TouchListener>> order = askingOrder();
-    for (auto& l : order) {
-        if (!canReceive(l.get()) || !l->onBegan) continue;
+    int slot = takeSlot(id, at);
+    const size_t first = calling_.size();
+    collectAskingOrder(calling_);
+    const bool large = calling_.size() - first >= kFetchAheadFrom;
+    for (size_t i = first; i < calling_.size(); ++i) {
+        if (large && i + kFetchDistance < calling_.size()) {
+            const Call& ahead = calling_[i + kFetchDistance];
+            prefetchAsked(ahead.listener, ahead.node);
+        }
+        TouchListener* l = calling_[i].listener;
+        if (!canReceive(l) || !l->onBegan) continue;
         RefPtr<Node> holdNode(l->node_);
-        auto fn = l->onBegan;
-        Touch copy = entry.touch;
-        const bool claimed = fn(copy);
-        auto it = active_.find(id);
-        if (it == active_.end()) return;  // cancelled from inside the handler
+        Touch copy = active_[static_cast<size_t>(slot)].touch;
+        const bool claimed = l->onBegan(copy);
+        slot = slotOf(id);
+        if (slot < 0) break;  // cancelled from inside the handler
         if (claimed && l->registered_) {
-            it->second.claims.push_back(l);
+            active_[static_cast<size_t>(slot)].claims.emplace_back(l);
             if (l->swallow_) break;
         }
     }
-    auto it = active_.find(id);
-    if (it != active_.end() && it->second.claims.empty()) active_.erase(it);
+    calling_.resize(first);
+    if (slot >= 0 && active_[static_cast<size_t>(slot)].claims.empty()) active_[static_cast<size_t>(slot)].inUse = false;
 }
 
 void TouchDispatcher::follow(Phase phase, int id, Vec2 at) {
-    auto it = active_.find(id);
-    if (it == active_.end()) return;
-    it->second.touch.moveTo(at);
-    Touch touch = it->second.touch;
-    const std::vector<RefPtr<TouchListener>> claims = it->second.claims;
-    for (const auto& l : claims) {
-        auto cur = active_.find(id);
-        if (cur == active_.end()) return;
-        auto& live = cur->second.claims;
+    int slot = slotOf(id);
+    if (slot < 0) return;
+    active_[static_cast<size_t>(slot)].touch.moveTo(at);
+    Touch touch = active_[static_cast<size_t>(slot)].touch;
+    // The claims as they are now; each is checked again before its call.
+    const size_t first = calling_.size();
+    for (const auto& l : active_[static_cast<size_t>(slot)].claims) calling_.push_back({l.get(), l->node_});
+    for (size_t i = first; i < calling_.size(); ++i) {
+        TouchListener* l = calling_[i].listener;
+        slot = slotOf(id);
+        if (slot < 0) break;
+        auto& live = active_[static_cast<size_t>(slot)].claims;
         auto pos = std::find(live.begin(), live.end(), l);
         // Claims dropped since (listener disabled or removed, node paused, gone) get nothing.
         if (pos == live.end()) continue;
-        if (!canReceive(l.get())) {
+        if (!canReceive(l)) {
             live.erase(pos);
             continue;
         }
         RefPtr<Node> holdNode(l->node_);
-        std::function<void(Touch&)> fn =
+        const std::function<void(Touch&)>& fn =
             phase == Phase::Move ? l->onMoved : phase == Phase::Up ? l->onEnded : l->onCancelled;
         if (fn) fn(touch);
     }
-    if (phase != Phase::Move) active_.erase(id);
+    calling_.resize(first);
+    if (phase != Phase::Move) {
+        slot = slotOf(id);
+        if (slot >= 0) {
+            active_[static_cast<size_t>(slot)].inUse = false;
+            active_[static_cast<size_t>(slot)].claims.clear();
+        }
+    }
 }
 
 void TouchDispatcher::dropClaimsOf(TouchListener* listener) {
-    for (auto& [id, entry] : active_) {
+    for (Active& entry : active_) {
         auto& c = entry.claims;
         c.erase(std::remove_if(c.begin(), c.end(), [&](auto& l) { return l.get() == listener; }), c.end());
     }
 }
 
 void TouchDispatcher::dropClaimsOfNode(Node* node) {
-    for (auto& [id, entry] : active_) {
+    for (Active& entry : active_) {
         auto& c = entry.claims;
         c.erase(std::remove_if(c.begin(), c.end(), [&](auto& l) { return l->node_ == node; }), c.end());
     }

@@ -15,14 +15,18 @@
 //
 // The host queues events; they are delivered in step 1 of the next frame, in queue order.
 //
-// Cost: a new touch walks the running scene once and looks up listeners only on nodes that
-// carry listener marks, in constant time each, so it grows linearly with the scene and with the
-// listeners asked. Adding and removing a listener take constant time (plus the other listeners
-// of its node).
+// Cost: a new touch walks the running scene once and reaches each node's listeners through the
+// node itself, so it grows linearly with the scene and with the listeners asked. Asking them
+// allocates nothing once the dispatcher's scratch list has grown to the scene, and takes no
+// reference on them: a listener removed while a dispatch runs is held by the dispatcher until
+// the dispatch ends. (The node of the listener being called is held for the call.) On large
+// scenes the walk and the asking load the nodes and listeners a few places ahead. Handlers are
+// called where they are stored: a handler must not replace its own listener's handlers while it
+// runs. Adding and removing a listener take constant time (plus the other listeners of its
+// node).
 #pragma once
 
-#include <map>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -48,7 +52,7 @@ public:
     void queue(Phase phase, int id, Vec2 at);
     // Delivers one event at once (tests and the queue use it).
     void dispatch(Phase phase, int id, Vec2 at);
-    bool isTouchActive(int id) const { return active_.count(id) > 0; }
+    bool isTouchActive(int id) const { return slotOf(id) >= 0; }
 
     void frameInput(float dt) override;
     void nodeExited(Node* node) override { dropClaimsOfNode(node); }
@@ -59,16 +63,31 @@ public:
     void dropClaimsOf(TouchListener* listener);
 
 private:
+    // A touch that is down: its claims in claiming order. Slots are reused (their lists keep
+    // their room), so a touch allocates nothing once the slots have grown.
     struct Active {
+        bool inUse = false;
         Touch touch;
         std::vector<RefPtr<TouchListener>> claims;
     };
     void began(int id, Vec2 at);
     void follow(Phase phase, int id, Vec2 at);
-    std::vector<RefPtr<TouchListener>> askingOrder() const;
-    void collectSceneGraph(const Node* node, std::vector<RefPtr<TouchListener>>& out) const;
+    // A listener to call, with the node it had when the list was made (only a memory hint).
+    struct Call {
+        TouchListener* listener;
+        const Node* node;
+    };
+    // Appends the listeners to ask for a new touch, in asking order.
+    void collectAskingOrder(std::vector<Call>& out) const;
+    void collectSceneGraph(const Node* node, std::vector<Call>& out) const;
     bool canReceive(const TouchListener* l) const;
     void dropClaimsOfNode(Node* node);
+    // The slot of touch `id`, or -1; a free slot made ready for it.
+    int slotOf(int id) const;
+    int takeSlot(int id, Vec2 at);
+    // Drops what the dispatcher holds for a removed listener, at once or, during a dispatch, when
+    // it ends.
+    void retire(RefPtr<TouchListener>&& listener);
 
     struct Queued {
         Phase phase;
@@ -76,14 +95,19 @@ private:
         Vec2 at;
     };
     std::vector<Queued> queue_;
-    // The registered listeners, held here. Scene-graph ones per node in registration order;
-    // fixed-priority ones by priority, then registration order. A dispatch holds the listeners
-    // it calls, so removing one during dispatch releases it safely at once.
-    std::unordered_map<const Node*, std::vector<RefPtr<TouchListener>>> byNode_;
+    // The registered listeners, each holding one reference of the dispatcher's. Scene-graph
+    // ones are linked from their node in registration order (the nodes that have any are kept
+    // here for the dispatcher's end); fixed-priority ones by priority, then registration order.
+    std::unordered_set<Node*> nodesWithListeners_;
     std::vector<RefPtr<TouchListener>> fixed_;
     size_t registeredCount_ = 0;
-    std::map<int, Active> active_;
+    std::vector<Active> active_;
     uint64_t nextOrder_ = 0;
+    // Scratch: the listeners a dispatch calls, as segments at the end (a dispatch started from
+    // inside a handler appends its own and cuts it off again).
+    std::vector<Call> calling_;
+    int dispatching_ = 0;  // depth of dispatch() calls
+    std::vector<RefPtr<TouchListener>> retired_;  // removed during the current dispatch
 };
 
 }  // namespace eng

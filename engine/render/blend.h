@@ -52,10 +52,10 @@ struct Modulation {
 };
 
 #if defined(__SSE2__)
-// round(x / 255) in every 16-bit lane (x <= 65025).
+// round(x / 255) in every 16-bit lane (x <= 65025): ((x + 128) * 257) >> 16, which equals
+// div255(x) (both are floor((y + y / 256) / 256) for y = x + 128).
 __attribute__((always_inline)) inline __m128i div255x8(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // Four pixels times the factors (r, g, b, a per pixel, as 16-bit lanes for two pixels).

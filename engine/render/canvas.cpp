@@ -1,7 +1,10 @@
 // The rasterizer works row by row: for every pixel row it solves, in the shape's local space,
 // where the row's pixel centres enter and leave the local rectangle (a span), then walks that
-// span with texture coordinates in 16.16 fixed point. Texels are fetched four at a time and
-// blended as 32-bit words (R in the low byte) with the integer arithmetic of blend.h.
+// span with texture coordinates in 16.16 fixed point. Texels are fetched four at a time (eight
+// with AVX2, blend_wide.h) and blended as 32-bit words (R in the low byte) with the integer
+// arithmetic of blend.h. An upright unscaled sprite's rows are straight runs of its texels; they
+// are handed to the blender in batches. Rows of a shape without rotation or skew share one
+// horizontal extent, solved once.
 #include "engine/render/canvas.h"
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include <cstring>
 
 #include "engine/render/blend.h"
+#include "engine/render/blend_wide.h"
 #include "engine/render/texture.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixel words assume a little-endian host");
@@ -76,19 +80,32 @@ void scanRect(const Affine& world, const Inverse& inv, const Rect& r, const Canv
     if (!(top < box.y1)) top = box.y1;
     if (bottom >= top) return;
     const int y0 = static_cast<int>(bottom), y1 = static_cast<int>(top);
+    // Without rotation or skew (inv.c == 0) the local x of a row's pixels does not depend on the
+    // row (0 * yc adds nothing), so its narrowing is the same for every row: done once.
+    int xFirst = box.x0, xEnd = box.x1;
+    const bool xAlike = inv.c == 0.0;
+    if (xAlike && !narrow(inv.tx, inv.a, r.minX(), r.maxX(), xFirst, xEnd)) return;
     for (int y = y0; y < y1; ++y) {
         const double yc = y + 0.5;
         // Local point of the row at x = 0, and its change per pixel along the row.
-        const double px = inv.c * yc + inv.tx;
         const double py = inv.d * yc + inv.ty;
-        int first = box.x0, end = box.x1;
-        if (!narrow(px, inv.a, r.minX(), r.maxX(), first, end)) continue;
+        int first = xFirst, end = xEnd;
+        if (!xAlike && !narrow(inv.c * yc + inv.tx, inv.a, r.minX(), r.maxX(), first, end)) continue;
         if (!narrow(py, inv.b, r.minY(), r.maxY(), first, end)) continue;
         fn(y, first, end);
     }
 }
 
 constexpr double kFixedOne = 65536.0;
+
+// std::llround(x * kFixedOne) (halves away from zero) for |x| <= 1e9, without the library call:
+// the product stays below 2^53, so its integer part and the fraction left are exact.
+inline int64_t roundToFixed(double x) {
+    const double scaled = x * kFixedOne;
+    const int64_t whole = static_cast<int64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
+}
 
 struct TextureWalk {
     const uint32_t* texels;
@@ -97,7 +114,25 @@ struct TextureWalk {
     int ux0, ux1, vy0, vy1;  // texels the source may show (inclusive)
     bool modulate;
     blend::Modulation mod;
+    bool opaqueTarget;  // every target pixel has alpha 255
 };
+
+// dst[i] = source i over dst[i] for i < n, on the widest path this processor has.
+// `opaque`: every dst pixel has alpha 255.
+template <bool Contiguous, class Fetch>
+inline void blendSpan(uint32_t* dst, int n, const Fetch& fetch, bool modulate, const blend::Modulation& m,
+                      bool opaque) {
+#if defined(HC_BLEND_WIDE)
+    if (n >= 8 && blend::wideEnabled()) {
+        if (opaque)
+            blend::overSpanWide<Contiguous, true>(dst, n, fetch, modulate, m);
+        else
+            blend::overSpanWide<Contiguous, false>(dst, n, fetch, modulate, m);
+        return;
+    }
+#endif
+    blend::overSpan<Contiguous>(dst, n, fetch, modulate, m);
+}
 
 // Blends `n` texels starting at 16.16 coordinates (u, v) onto dst. `inside`: every texel
 // visited lies within the source's bounds, so no clamping is needed.
@@ -105,21 +140,17 @@ void texturedSpan(uint32_t* dst, int n, int64_t u, int64_t v, bool inside, const
     const uint32_t* texels = w.texels;
     const ptrdiff_t pitch = w.pitch;
     const int64_t du = w.du, dv = w.dv;
-    if (inside && dv == 0) {
+    if (inside && dv == 0) {  // (straight runs, du == 65536, are batched by the caller)
         const uint32_t* row = texels + static_cast<ptrdiff_t>(v >> 16) * pitch;
-        if (du == 65536) {  // one texel per pixel: a straight run of the texture
-            const uint32_t* run = row + (u >> 16);
-            blend::overSpan<true>(dst, n, [run](int i) -> const uint32_t& { return run[i]; }, w.modulate, w.mod);
-        } else {
-            blend::overSpan<false>(dst, n, [row, u, du](int i) { return row[(u + du * i) >> 16]; }, w.modulate, w.mod);
-        }
+        blendSpan<false>(dst, n, [row, u, du](int i) { return row[(u + du * i) >> 16]; }, w.modulate, w.mod,
+                         w.opaqueTarget);
     } else if (inside) {
-        blend::overSpan<false>(
+        blendSpan<false>(
             dst, n, [=](int i) { return texels[((v + dv * i) >> 16) * pitch + ((u + du * i) >> 16)]; }, w.modulate,
-            w.mod);
+            w.mod, w.opaqueTarget);
     } else {
         const int64_t ux0 = w.ux0, ux1 = w.ux1, vy0 = w.vy0, vy1 = w.vy1;
-        blend::overSpan<false>(
+        blendSpan<false>(
             dst, n,
             [=](int i) {
                 int64_t tu = (u + du * i) >> 16, tv = (v + dv * i) >> 16;
@@ -127,7 +158,7 @@ void texturedSpan(uint32_t* dst, int n, int64_t u, int64_t v, bool inside, const
                 tv = tv < vy0 ? vy0 : (tv > vy1 ? vy1 : tv);
                 return texels[tv * pitch + tu];
             },
-            w.modulate, w.mod);
+            w.modulate, w.mod, w.opaqueTarget);
     }
 }
 
@@ -140,6 +171,7 @@ Canvas::Canvas(int w, int h) : width_(std::max(0, w)), height_(std::max(0, h)) {
 
 void Canvas::clear(Color4B c) {
     std::fill(pixels_.begin(), pixels_.end(), packColor(c));
+    opaque_ = c.a == 255;
 }
 
 Color4B Canvas::pixel(int x, int y) const {
@@ -209,22 +241,53 @@ void Canvas::drawTexture(const Affine& world, const TexturedQuad& q) {
     walk.vy1 = vy1;
     walk.modulate = q.opacity != 255 || q.tint != Color3B::white();
     walk.mod = blend::Modulation{q.tint.r, q.tint.g, q.tint.b, q.opacity};
+    walk.opaqueTarget = opaque_;
     const int64_t du = walk.du, dv = walk.dv;
-    uint32_t* words = pixels_.data();
+    uint32_t* words = pixels_.data();  // not data(): drawing keeps the target's opacity
 
+    // Rows that are straight runs of texels (one texel per pixel, nothing to clamp), the common
+    // case of an upright unscaled sprite, are gathered and blended a batch at a time.
+    constexpr int kBatch = 64;
+    blend::Run batch[kBatch];
+    int batched = 0;
+    auto flush = [&] {
+#if defined(HC_BLEND_WIDE)
+        if (blend::wideEnabled()) {
+            if (walk.opaqueTarget)
+                blend::overRunsWide<true>(batch, batched, walk.modulate, walk.mod);
+            else
+                blend::overRunsWide<false>(batch, batched, walk.modulate, walk.mod);
+            batched = 0;
+            return;
+        }
+#endif
+        for (int i = 0; i < batched; ++i) {
+            const uint32_t* src = batch[i].src;
+            blend::overSpan<true>(
+                batch[i].dst, batch[i].n, [src](int k) -> const uint32_t& { return src[k]; }, walk.modulate, walk.mod);
+        }
+        batched = 0;
+    };
     scanRect(world, inv, q.quad, clip_, [&](int y, int x0, int x1) {
         const double xc = x0 + 0.5, yc = y + 0.5;
         const double uStart = uX * xc + uY * yc + uC;
         const double vStart = vX * xc + vY * yc + vC;
         // Far outside values only arise from rounding at the edge of huge shapes; clamp them.
-        const int64_t u = std::llround(std::max(-1e9, std::min(1e9, uStart)) * kFixedOne);
-        const int64_t v = std::llround(std::max(-1e9, std::min(1e9, vStart)) * kFixedOne);
+        const int64_t u = roundToFixed(std::max(-1e9, std::min(1e9, uStart)));
+        const int64_t v = roundToFixed(std::max(-1e9, std::min(1e9, vStart)));
         const int n = x1 - x0;
         const int64_t uLast = (u + du * (n - 1)) >> 16, vLast = (v + dv * (n - 1)) >> 16;
         const bool inside = (u >> 16) >= ux0 && (u >> 16) <= ux1 && uLast >= ux0 && uLast <= ux1 &&
                             (v >> 16) >= vy0 && (v >> 16) <= vy1 && vLast >= vy0 && vLast <= vy1;
-        texturedSpan(words + static_cast<size_t>(height_ - 1 - y) * width_ + x0, n, u, v, inside, walk);
+        uint32_t* dst = words + static_cast<size_t>(height_ - 1 - y) * width_ + x0;
+        if (inside && dv == 0 && du == 65536) {
+            batch[batched++] = {dst, walk.texels + static_cast<ptrdiff_t>(v >> 16) * walk.pitch + (u >> 16), n};
+            if (batched == kBatch) flush();
+            return;
+        }
+        texturedSpan(dst, n, u, v, inside, walk);
     });
+    flush();
 }
 
 void Canvas::fillQuad(const Affine& world, const Rect& local, Color4B color) {
@@ -232,13 +295,13 @@ void Canvas::fillQuad(const Affine& world, const Rect& local, Color4B color) {
     Inverse inv;
     if (!invert(world, inv)) return;
     const uint32_t src = packColor(color);
-    uint32_t* words = pixels_.data();
+    uint32_t* words = pixels_.data();  // not data(): drawing keeps the target's opacity
     scanRect(world, inv, local, clip_, [&](int y, int x0, int x1) {
         uint32_t* dst = words + static_cast<size_t>(height_ - 1 - y) * width_;
         if (color.a == 255) {
             std::fill(dst + x0, dst + x1, src);
         } else {
-            blend::overSpan<false>(dst + x0, x1 - x0, [src](int) { return src; }, false, blend::Modulation{});
+            blendSpan<false>(dst + x0, x1 - x0, [src](int) { return src; }, false, blend::Modulation{}, opaque_);
         }
     });
 }

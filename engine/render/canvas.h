@@ -54,7 +54,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // 4*width*height bytes, RGBA per pixel, rows top-down; null for a 0-sized canvas.
-    uint8_t* data() { return pixels_.empty() ? nullptr : reinterpret_cast<uint8_t*>(pixels_.data()); }
+    uint8_t* data() {
+        opaque_ = false;  // the caller may write any alpha
+        return pixels_.empty() ? nullptr : reinterpret_cast<uint8_t*>(pixels_.data());
+    }
     const uint8_t* data() const {
         return pixels_.empty() ? nullptr : reinterpret_cast<const uint8_t*>(pixels_.data());
     }
@@ -86,6 +89,9 @@ private:
     int width_;
     int height_;
     std::vector<uint32_t> pixels_;  // one word per pixel, R in the low byte
+    // Every pixel is known to have alpha 255: set by an opaque clear, kept by drawing (source-over
+    // onto an opaque pixel leaves it opaque), dropped when data() hands out writable pixels.
+    bool opaque_ = false;
     PixelBox clip_;
     std::vector<PixelBox> clipStack_;
 };

@@ -95,11 +95,12 @@ void Image::setPixel(int x, int y, Color4B c) {
     p[3] = c.a;
 }
 
-bool Image::savePng(const std::string& fullPath) const {
+bool Image::savePng(const std::string& fullPath, int compressionLevel) const {
+    if (compressionLevel < 1 || compressionLevel > 9) compressionLevel = kPngDefaultCompression;
     std::string error;
     if (empty()) {
         error = "empty image";
-    } else if (codec::encodePngFile(fullPath, pixels_.data(), width_, height_, error)) {
+    } else if (codec::encodePngFile(fullPath, pixels_.data(), width_, height_, error, compressionLevel)) {
         return true;
     }
     logWrite(LogLevel::Warn, "image", "cannot save PNG %s: %s", fullPath.c_str(), error.c_str());

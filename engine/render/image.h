@@ -63,10 +63,16 @@ public:
     // Full path of the file this image was last decoded from ("" for other sources).
     const std::string& filePath() const { return path_; }
 
-    // Writes an 8-bit RGBA PNG to `fullPath` as it is (no lookup, the folder must exist).
+    // zlib compression levels for savePng: the default (6) and the fastest (the play-through's
+    // screenshots: about three times faster to write, files a third larger). 9 is the smallest.
+    static constexpr int kPngDefaultCompression = -1;
+    static constexpr int kPngFastestCompression = 1;
+
+    // Writes an 8-bit RGBA PNG to `fullPath` as it is (no lookup, the folder must exist),
+    // deflated at `compressionLevel` (-1, or 1 to 9; other values are taken as -1).
     // False (and a log line) for an empty image or when the file cannot be written; a partly
     // written file is removed.
-    bool savePng(const std::string& fullPath) const;
+    bool savePng(const std::string& fullPath, int compressionLevel = kPngDefaultCompression) const;
 
 private:
     int width_ = 0;

@@ -20,8 +20,11 @@ bool decodePng(const uint8_t* bytes, size_t length, int maxSide, std::vector<uin
 bool decodeJpeg(const uint8_t* bytes, size_t length, int maxSide, std::vector<uint8_t>& out, int& w, int& h,
                 std::string& error);
 
-// Writes w*h RGBA8888 pixels (rows top-down) as an 8-bit RGBA PNG file.
-bool encodePngFile(const std::string& path, const uint8_t* rgba, int w, int h, std::string& error);
+// Writes w*h RGBA8888 pixels (rows top-down) as an 8-bit RGBA PNG file, deflated at zlib's
+// compression level (-1 its default, 1 fastest .. 9 smallest); level 1 also filters every row
+// the same cheap way instead of searching for the best filter.
+bool encodePngFile(const std::string& path, const uint8_t* rgba, int w, int h, std::string& error,
+                   int compressionLevel);
 
 }  // namespace codec
 }  // namespace eng

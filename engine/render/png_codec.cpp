@@ -102,9 +102,14 @@ bool readEnd(png_structp png, PngFailure& failure) {
     return true;
 }
 
-bool writeAll(png_structp png, png_infop info, PngFailure& failure, FILE* file, int w, int h, png_bytep* rows) {
+bool writeAll(png_structp png, png_infop info, PngFailure& failure, FILE* file, int w, int h, png_bytep* rows,
+              int compressionLevel) {
     if (setjmp(failure.jump)) return false;
     png_init_io(png, file);
+    png_set_compression_level(png, compressionLevel);
+    // At the fastest level libpng's search for the best filter of each row would cost more than
+    // the deflating: rows take the "sub" filter alone (nearly as small for rendered frames).
+    if (compressionLevel == 1) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -160,7 +165,8 @@ bool decodePng(const uint8_t* bytes, size_t length, int maxSide, std::vector<uin
     return true;
 }
 
-bool encodePngFile(const std::string& path, const uint8_t* rgba, int w, int h, std::string& error) {
+bool encodePngFile(const std::string& path, const uint8_t* rgba, int w, int h, std::string& error,
+                   int compressionLevel) {
     if (!rgba || w <= 0 || h <= 0) {
         error = "empty image";
         return false;
@@ -178,7 +184,7 @@ bool encodePngFile(const std::string& path, const uint8_t* rgba, int w, int h, s
         std::vector<png_bytep> rows(static_cast<size_t>(h));
         for (int y = 0; y < h; ++y)
             rows[static_cast<size_t>(y)] = const_cast<png_bytep>(rgba + static_cast<size_t>(y) * w * 4);
-        ok = writeAll(png, info, failure, file, w, h, rows.data());
+        ok = writeAll(png, info, failure, file, w, h, rows.data(), compressionLevel);
     }
     if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
     if (std::fclose(file) != 0) ok = false;

@@ -47,13 +47,13 @@ Image* renderScene(Scene* scene) {
     return image;
 }
 
-bool saveScreenshot(const std::string& fullPath) {
+bool saveScreenshot(const std::string& fullPath, int compressionLevel) {
     Scene* scene = Engine::instance().runningScene();
     if (!scene) {
         logWrite(LogLevel::Warn, "render", "screenshot %s: no running scene", fullPath.c_str());
         return false;
     }
-    return renderScene(scene)->savePng(fullPath);
+    return renderScene(scene)->savePng(fullPath, compressionLevel);
 }
 
 }  // namespace eng

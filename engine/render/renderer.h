@@ -12,11 +12,11 @@
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "engine/render/image.h"
 
 namespace eng {
 
 class Canvas;
-class Image;
 class Node;
 class Scene;
 
@@ -27,8 +27,9 @@ void renderNode(Canvas& canvas, Node* root, const Affine& base);
 // scene gives the black window. A window of zero size gives an empty image.
 Image* renderScene(Scene* scene);
 
-// Renders the running scene and writes it as a PNG to `fullPath` (used as it is). False (and a
-// log line) when nothing runs or the file cannot be written.
-bool saveScreenshot(const std::string& fullPath);
+// Renders the running scene and writes it as a PNG to `fullPath` (used as it is), deflated at
+// `compressionLevel` (Image::savePng). False (and a log line) when nothing runs or the file
+// cannot be written.
+bool saveScreenshot(const std::string& fullPath, int compressionLevel = Image::kPngDefaultCompression);
 
 }  // namespace eng

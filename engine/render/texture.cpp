@@ -40,6 +40,17 @@ bool Texture::initWithPixels(const uint8_t* rgba, int w, int h) {
     return true;
 }
 
+bool Texture::updateRect(const Image* image, int x, int y, int w, int h) {
+    if (placeholder_ || !image || image->width() != width_ || image->height() != height_) return false;
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x > width_ - w || y > height_ - h) return false;
+    const size_t pitch = static_cast<size_t>(width_) * 4;
+    const size_t start = static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * 4;
+    uint8_t* to = mutableData() + start;
+    const uint8_t* from = image->data() + start;
+    for (int row = 0; row < h; ++row, to += pitch, from += pitch) std::memcpy(to, from, static_cast<size_t>(w) * 4);
+    return true;
+}
+
 void Texture::initPlaceholder() {
     width_ = height_ = kPlaceholderSide;
     placeholder_ = true;

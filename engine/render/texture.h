@@ -49,6 +49,11 @@ public:
     const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(pixels_.data()); }
     // For producers that redraw the texture in place (render textures); the size stays fixed.
     uint8_t* mutableData() { return reinterpret_cast<uint8_t*>(pixels_.data()); }
+    // Copies the w x h pixels whose top-left one is at column x of memory row y from an image of
+    // the texture's own size over its own, in place: no allocation, the other pixels and the file
+    // path kept. False, changing nothing, for a placeholder, another size or a rectangle that is
+    // empty or not wholly inside the picture.
+    bool updateRect(const Image* image, int x, int y, int w, int h);
     size_t dataLength() const { return pixels_.size() * 4; }
     // The same pixels as 32-bit words (R in the lowest byte on the little-endian hosts we build for).
     const uint32_t* texels() const { return pixels_.data(); }

@@ -109,10 +109,11 @@ void ActionManager::step(float dt, uint64_t frame) {
             remove(e);
         } else if (large) {
             // The tree is alive (the entry holds its root) and in the cache right now.
+            // Written only when they changed: a clean entry need not go back to memory.
             const Action* part = e->action;
             for (const void*& hint : e->hints) {
                 part = part ? part->activePart() : nullptr;
-                hint = part;
+                if (hint != part) hint = part;
             }
         }
     }

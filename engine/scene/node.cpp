@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/scene/action.h"
@@ -16,11 +18,6 @@ uint64_t nextArrival() {
 }
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
-
-bool drawsBefore(const Node* a, const Node* b) {
-    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-    return a->arrivalOrder() < b->arrivalOrder();
-}
 
 }  // namespace
 
@@ -134,18 +131,83 @@ void Node::addChild(Node* child, int localZ, const std::string& name) {
 
 void Node::insertChild(Node* child) {
     child->arrival_ = nextArrival();
-    auto pos = std::upper_bound(children_.begin(), children_.end(), child, drawsBefore);
-    children_.insert(pos, child);
+    // The newest arrival goes last among equal z: in order when no child has a higher z.
+    if (!late_ && (children_.empty() || children_.back()->localZ_ <= child->localZ_)) {
+        children_.push_back(child);
+        return;
+    }
+    if (!late_) {
+        late_ = std::make_unique<LateChildren>();
+        late_->sorted = children_.size();
+    }
+    children_.push_back(child);
+    late_->z.push_back(child->localZ_);
+}
+
+void Node::eraseChild(Node* child) {
+    auto at = std::find(children_.begin(), children_.end(), child);
+    const size_t index = static_cast<size_t>(at - children_.begin());
+    children_.erase(at);
+    if (!late_) return;
+    if (index < late_->sorted)
+        --late_->sorted;
+    else
+        late_->z.erase(late_->z.begin() + static_cast<std::ptrdiff_t>(index - late_->sorted));
+    if (late_->z.empty()) late_.reset();
+}
+
+void Node::sortChildren() const {
+    const std::unique_ptr<LateChildren> lateChildren = std::move(late_);
+    const std::vector<int>& zs = lateChildren->z;
+    const size_t n = children_.size(), sorted = lateChildren->sorted, late = n - sorted;
+    // Every late child arrived after all the sorted ones, and they are in arrival order among
+    // themselves, so ordering by z alone, stably, gives the order by z, then arrival.
+    auto above = [](int z, const Node* c) { return z < c->localZ_; };
+    if (late * 16 <= n) {
+        // A few: each goes after the children of its z or less, as a single insertion would.
+        for (size_t i = 0; i < late; ++i) {
+            auto end = children_.begin() + static_cast<std::ptrdiff_t>(sorted + i);
+            std::rotate(std::upper_bound(children_.begin(), end, zs[i], above), end, end + 1);
+        }
+        return;
+    }
+    // Many: ordered among themselves on (z, node) pairs; over a small range of z (the usual few
+    // layers) by counting, in linear time.
+    std::vector<std::pair<int, Node*>> ordered(late);
+    const auto [zMin, zMax] = std::minmax_element(zs.begin(), zs.end());
+    const int64_t low = *zMin, range = int64_t(*zMax) - low + 1;
+    constexpr int64_t kCountingRange = 4096;
+    if (range <= kCountingRange && range <= int64_t(late)) {
+        std::vector<size_t> start(static_cast<size_t>(range) + 1, 0);
+        for (int z : zs) ++start[static_cast<size_t>(z - low) + 1];
+        for (size_t z = 1; z < start.size(); ++z) start[z] += start[z - 1];
+        for (size_t i = 0; i < late; ++i) ordered[start[static_cast<size_t>(zs[i] - low)]++] = {zs[i], children_[sorted + i]};
+    } else {
+        for (size_t i = 0; i < late; ++i) ordered[i] = {zs[i], children_[sorted + i]};
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const std::pair<int, Node*>& a, const std::pair<int, Node*>& b) { return a.first < b.first; });
+    }
+    // Merged in from the back: each run of late children of one z goes after the sorted children
+    // of that z or less (found by binary search, so the sorted ones are moved, hardly read).
+    size_t prefixEnd = sorted, out = n, j = late;
+    while (j > 0) {
+        const int z = ordered[j - 1].first;
+        const auto after =
+            std::upper_bound(children_.begin(), children_.begin() + static_cast<std::ptrdiff_t>(prefixEnd), z, above);
+        const size_t from = static_cast<size_t>(after - children_.begin());
+        while (prefixEnd > from) children_[--out] = children_[--prefixEnd];
+        while (j > 0 && ordered[j - 1].first == z) children_[--out] = ordered[--j].second;
+    }
 }
 
 Node* Node::getChildByName(const std::string& name) const {
-    for (Node* c : children_)
+    for (Node* c : childrenInOrder())
         if (c->name_ == name) return c;
     return nullptr;
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (Node* c : children_)
+    for (Node* c : childrenInOrder())
         if (c->tag_ == tag) return c;
     return nullptr;
 }
@@ -155,8 +217,7 @@ void Node::setLocalZOrder(int z) {
         localZ_ = z;
         return;
     }
-    auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_->eraseChild(this);
     localZ_ = z;
     parent_->insertChild(this);
 }
@@ -179,7 +240,7 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    std::vector<Node*> snapshot = children_;
+    std::vector<Node*> snapshot = childrenInOrder();
     for (Node* c : snapshot)
         if (c->parent_ == this) detachChild(c, cleanup);
 }
@@ -190,7 +251,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     // The exit hooks may already have moved the child.
     if (child->parent_ != this) return;
-    children_.erase(std::find(children_.begin(), children_.end(), child));
+    eraseChild(child);
     child->parent_ = nullptr;
     child->release();
 }
@@ -203,14 +264,14 @@ void Node::onEnter() {
     if (!actions_.empty()) e.actions().arm(this, e.frameIndex());
     if (timers_ > 0) e.scheduler().arm(this, e.frameIndex());
     if (children_.empty()) return;
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    std::vector<RefPtr<Node>> snapshot(childrenInOrder().begin(), childrenInOrder().end());
     for (auto& c : snapshot)
         if (c->parent_ == this && !c->running_) c->onEnter();
 }
 
 void Node::onExit() {
     if (!children_.empty()) {
-        std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+        std::vector<RefPtr<Node>> snapshot(childrenInOrder().begin(), childrenInOrder().end());
         for (auto& c : snapshot)
             if (c->parent_ == this && c->running_) c->onExit();
     }
@@ -223,7 +284,7 @@ void Node::cleanup() {
     unscheduleAllCallbacks();
     if (listenerMarks_ > 0) Engine::instance().notifyCleanedUp(this);
     if (children_.empty()) return;
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    std::vector<RefPtr<Node>> snapshot(childrenInOrder().begin(), childrenInOrder().end());
     for (auto& c : snapshot) c->cleanup();
 }
 

@@ -8,6 +8,10 @@
 //
 // Children are kept in drawing order: local z, then arrival. Negative z draws before the parent.
 // Changing the z of an attached child gives it a new arrival mark (top among equal z).
+// Cost: a child that arrives in order (z at least the last child's) is appended; one that does
+// not waits at the end until the order is next asked for, when all such late children are put
+// in place at once (sorted among themselves and merged in, O(n + k log k) for k of them), so a
+// whole tree built with mixed z costs about the same per child at any size.
 //
 // getOpacity() is the node's own byte; getDisplayedOpacity() multiplies down the tree below
 // parents that cascade. Cascading is off for nodes made in code and on for layout-loaded nodes
@@ -21,6 +25,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +37,7 @@ namespace eng {
 class Action;
 class Canvas;
 struct ActionEntry;
+class TouchListener;
 
 // What the renderer hands a node's draw(): its world transform and displayed values.
 struct DrawState {
@@ -119,8 +125,11 @@ public:
     void addChild(Node* child, int localZ, const std::string& name);
     Node* getParent() const { return parent_; }
     // Snapshot in drawing order: callers may remove children while walking it.
-    std::vector<Node*> getChildren() const { return children_; }
-    const std::vector<Node*>& childrenInOrder() const { return children_; }
+    std::vector<Node*> getChildren() const { return childrenInOrder(); }
+    const std::vector<Node*>& childrenInOrder() const {
+        if (late_) sortChildren();
+        return children_;
+    }
     size_t getChildrenCount() const { return children_.size(); }
     // First direct child with that name / tag, in drawing order; no recursion.
     Node* getChildByName(const std::string& name) const;
@@ -179,23 +188,37 @@ public:
     const std::vector<ActionEntry*>& actionEntries() const { return actions_; }
     void addListenerMark(int delta) { listenerMarks_ += delta; }
     int listenerMarks() const { return listenerMarks_; }
+    // The first of the node's touch listeners (they are linked through the listeners, kept by
+    // the touch dispatcher); null while it has none. A touch-down reaches a node's listeners
+    // through it without a lookup.
+    TouchListener* touchListeners() const { return touchListeners_; }
+    int touchListenerCount() const { return touchListeners_ ? touchListenerCount_ : 0; }
+    // Where the fields a scene walk reads (children, touch listeners) sit: only for prefetching.
+    const void* walkedFields() const { return &children_; }
+    void setTouchListeners(TouchListener* first, int count) {
+        touchListeners_ = first;
+        touchListenerCount_ = count;
+    }
     int timerCount() const { return timers_; }
     void addTimerCount(int delta) { timers_ += delta; }
 
 private:
     void insertChild(Node* child);
+    void eraseChild(Node* child);
+    void sortChildren() const;
     void detachChild(Node* child, bool cleanup);
 
+    // What stepping a move or a scale reads and writes of its node sits together at the front.
     Vec2 position_;
-    Vec2 anchor_;
-    Size contentSize_;
     float scaleX_ = 1.f, scaleY_ = 1.f;
-    float rotationX_ = 0.f, rotationY_ = 0.f;
-    float skewX_ = 0.f, skewY_ = 0.f;
-    bool visible_ = true;
     bool running_ = false;
     bool paused_ = false;
+    bool visible_ = true;
     bool cascade_ = false;
+    Vec2 anchor_;
+    Size contentSize_;
+    float rotationX_ = 0.f, rotationY_ = 0.f;
+    float skewX_ = 0.f, skewY_ = 0.f;
     uint8_t opacity_ = 255;
     Color3B color_;
     int localZ_ = 0;
@@ -204,9 +227,21 @@ private:
     uint64_t arrival_ = 0;
     std::string name_;
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
-    std::vector<ActionEntry*> actions_;
+    // Children that arrived out of order: children_[0, sorted) is in drawing order, the rest
+    // arrived later (with a lower z than the last child's, or after such a child), in arrival
+    // order, with their z in `z` (read while they were at hand, so that ordering them reads no
+    // node). sortChildren() puts them in place when the order is asked for. Null when none.
+    struct LateChildren {
+        size_t sorted = 0;
+        std::vector<int> z;
+    };
+    // What a touch-down's walk of the scene reads of every node sits together.
+    mutable std::vector<Node*> children_;
+    mutable std::unique_ptr<LateChildren> late_;
+    TouchListener* touchListeners_ = nullptr;
+    int touchListenerCount_ = 0;
     int listenerMarks_ = 0;
+    std::vector<ActionEntry*> actions_;
     int timers_ = 0;
 };
 

@@ -173,35 +173,71 @@ TEST_F(PainterTest, SegmentAreasFollowThePixelSteps) {
     }
 }
 
+// What the sprite shows is read from its texture's pixels: a disc of radius 3 at node (x, 5)
+// paints columns x - 2 .. x + 2 of memory row 25.
 TEST_F(PainterTest, TextureIsRebuiltOnTheThirdChangingCallAndAtOnceAfterIdleCalls) {
-    eng::Texture* shown = sprite->getTexture();
+    const eng::Texture* file = sprite->getTexture();
     auto move = [&](float x, float y) {
         painter()->drawImage(sprite, world(x, y), kBase, kGoal, DRAWTYPE_COPY, 3, false);
     };
+    auto shows = [&](int col, int row) { return sprite->getTexture()->pixel(col, row) == goal->pixel(col, row); };
     move(5, 5);
     move(6, 5);
-    EXPECT_EQ(sprite->getTexture(), shown);
+    EXPECT_EQ(sprite->getTexture(), file);
+    EXPECT_FALSE(shows(5, 25));
     move(7, 5);  // third changing call
-    ASSERT_NE(sprite->getTexture(), shown);
-    shown = sprite->getTexture();
-    EXPECT_EQ(shown->pixel(6, 25), goal->pixel(6, 25));  // the strokes so far show
+    ASSERT_NE(sprite->getTexture(), file);
+    EXPECT_TRUE(shows(3, 25) && shows(9, 25)) << "the strokes so far show";
     EXPECT_EQ(painter()->getDrawLockNum(), 0);
     move(8, 5);
     move(9, 5);
-    EXPECT_EQ(sprite->getTexture(), shown);
+    EXPECT_FALSE(shows(10, 25) || shows(11, 25)) << "the fourth and fifth calls stay unseen";
     move(10, 5);  // sixth
-    EXPECT_NE(sprite->getTexture(), shown);
-    shown = sprite->getTexture();
+    EXPECT_TRUE(shows(10, 25) && shows(11, 25) && shows(12, 25));
+    EXPECT_EQ(painter()->getDrawLockNum(), 0);
 
     move(-50, -50);  // off the picture: nothing changes, no upload
     move(-60, -50);
-    EXPECT_EQ(sprite->getTexture(), shown);
     EXPECT_FALSE(painter()->getChanged());
     move(-70, -50);
-    EXPECT_EQ(sprite->getTexture(), shown) << "a call that changes nothing never uploads";
+    EXPECT_EQ(painter()->getDrawLockNum(), 3) << "a call that changes nothing never uploads";
     move(20, 20);  // changing, after idle calls: at once
-    EXPECT_NE(sprite->getTexture(), shown);
+    EXPECT_EQ(painter()->getDrawLockNum(), 0);
+    EXPECT_TRUE(shows(20, 10));
     EXPECT_EQ(sprite->getContentSize(), eng::Size(40, 30));
+}
+
+// Uploads after the first write the painter's own texture in place, unless someone else holds
+// it: a copy of the sprite made on its texture keeps the picture it was given.
+TEST_F(PainterTest, APaintedSpriteKeepsItsTextureObjectAcrossRebuilds) {
+    const eng::Texture* file = sprite->getTexture();
+    auto move = [&](float x, float y) {
+        painter()->drawImage(sprite, world(x, y), kBase, kGoal, DRAWTYPE_COPY, 3, false);
+    };
+    for (int i = 0; i < 3; ++i) move(5, 5);
+    eng::Texture* own = sprite->getTexture();
+    ASSERT_NE(own, file);
+    for (int x : {15, 16, 17, 25, 26, 27}) move(static_cast<float>(x), 5);
+    EXPECT_EQ(sprite->getTexture(), own) << "two more uploads, one texture";
+    EXPECT_EQ(own->pixel(27, 25), goal->pixel(27, 25));
+    EXPECT_EQ(own->pixel(5, 25), goal->pixel(5, 25));
+    EXPECT_EQ(file->pixel(27, 25), base->pixel(27, 25)) << "the picture's own texture is never written";
+
+    eng::RefPtr<eng::Sprite> copy = eng::Sprite::createWithTexture(own);
+    for (int i = 0; i < 3; ++i) move(35, 5);
+    EXPECT_NE(sprite->getTexture(), own);
+    EXPECT_EQ(sprite->getTexture()->pixel(35, 25), goal->pixel(35, 25));
+    EXPECT_EQ(own->pixel(35, 25), base->pixel(35, 25)) << "the copy's picture is left as it was";
+    EXPECT_EQ(copy->getTexture(), own);
+
+    // Cleared and set back to its file, the sprite gets the painter's texture again, clean.
+    eng::Texture* second = sprite->getTexture();
+    painter()->clearDrawImage(kBase);
+    sprite->setTexture(kBase);
+    for (int i = 0; i < 3; ++i) move(20, 20);
+    EXPECT_EQ(sprite->getTexture(), second);
+    EXPECT_EQ(second->pixel(35, 25), base->pixel(35, 25));
+    EXPECT_EQ(second->pixel(20, 10), goal->pixel(20, 10));
 }
 
 TEST_F(PainterTest, EdgesOfThePictureClipWithoutWrapping) {

@@ -164,6 +164,35 @@ TEST_F(TouchDispatch, ListenersRemovedDuringDispatchAreNotCalledAndAddedOnesWait
     EXPECT_EQ(log.front(), "newcomer began 1");
 }
 
+// Several listeners on one node are asked in registration order. One removed by an earlier
+// handler of the same touch is not called, even when the dispatcher held the last reference to
+// it (nothing freed is read: the sanitizer build checks that).
+TEST_F(TouchDispatch, ANodesListenersGoInRegistrationOrderAndMayRemoveEachOther) {
+    auto& d = TouchDispatcher::get();
+    Node* n = child(scene);
+    TouchListener* listeners[4];
+    for (int i = 0; i < 4; ++i) {
+        listeners[i] = journaling("l" + std::to_string(i), false);
+        d.addListener(listeners[i], n);
+    }
+    listeners[0]->onBegan = [&](Touch&) {
+        log.push_back("l0 began");
+        d.removeListener(listeners[2]);
+        return false;
+    };
+    AutoreleasePool::instance().drain();  // only the dispatcher holds them now
+    down();
+    EXPECT_EQ(log, (std::vector<std::string>{"l0 began", "l1 began 0", "l3 began 0"}));
+    log.clear();
+    d.removeListener(listeners[0]);  // the first, then the last
+    d.removeListener(listeners[3]);
+    down(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"l1 began 1"}));
+    EXPECT_EQ(d.listenerCount(), 1u);
+    n->removeFromParent(true);  // clean-up drops the rest
+    EXPECT_EQ(d.listenerCount(), 0u);
+}
+
 TEST_F(TouchDispatch, AHandlerMayRemoveItsOwnNode) {
     auto& d = TouchDispatcher::get();
     Node* n = child(scene);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/blend_wide.h"
+
 #include "tests/engine/render/render_test_util.h"
 
 namespace eng {
@@ -359,6 +361,47 @@ TEST_F(CanvasTest, RotatedScenePinnedByHash) {
     c.drawLine(Affine::identity(), Vec2(3, 40), Vec2(60, 30), 1.5f, Color4B(0, 255, 255, 180));
     EXPECT_EQ(hashCanvas(c), 0xf508ac8bb191781dull);  // FNV-1a 64 of the pixels
 }
+
+#if defined(HC_BLEND_WIDE)
+// The eight-pixel path and the four-pixel one give the same bytes: opaque, translucent and mixed
+// targets (the opaque one known from the clear or not), straight runs, stretched, rotated,
+// tinted and faded quads, fills; spans of every length around the vector widths.
+TEST_F(CanvasTest, WideAndNarrowBlendingPathsDrawTheSamePixels) {
+    if (!blend::wideAvailable()) GTEST_SKIP() << "no AVX2 on this processor";
+    RefPtr<Image> img = makeImage(37, 23, [](int x, int y) {
+        const uint8_t a = (x + y) % 5 == 0 ? 0 : (x * 3 + y) % 7 == 0 ? 255 : uint8_t(x * 7 + y * 11);
+        return Color4B(uint8_t(x * 9), uint8_t(y * 13), uint8_t(x ^ y), a);
+    });
+    auto draw = [&](bool opaqueClear) {
+        Canvas c(96, 64);
+        c.clear(opaqueClear ? Color4B(20, 40, 60, 255) : Color4B(20, 40, 60, 180));
+        if (!opaqueClear) c.data()[4 * 100 + 3] = 255;  // one opaque pixel among translucent ones
+        TexturedQuad q;
+        q.texture = textureOf(img);
+        q.source = Rect(0, 0, 37, 23);
+        for (int w = 1; w <= 37; w += 3) {
+            q.quad = Rect(0, 0, float(w), 23);
+            q.source = Rect(0, 0, float(w), 23);
+            c.drawTexture(Affine::translation(float(w), float(w % 40)), q);
+        }
+        q.source = Rect(0, 0, 37, 23);
+        q.quad = Rect(0, 0, 61, 40);
+        q.tint = Color3B(250, 120, 30);
+        q.opacity = 190;
+        c.drawTexture(Affine::translation(5, 3), q);
+        q.quad = Rect(-18, -11, 37, 23);
+        c.drawTexture(rotationScale(33, 1.4f, 50, 30), q);
+        c.fillQuad(Affine::identity(), Rect(3, 50, 80, 9), Color4B(255, 0, 90, 140));
+        return hashCanvas(c);
+    };
+    for (bool opaqueClear : {true, false}) {
+        blend::setWideEnabled(false);
+        const uint64_t narrow = draw(opaqueClear);
+        blend::setWideEnabled(true);
+        EXPECT_EQ(draw(opaqueClear), narrow) << (opaqueClear ? "opaque target" : "translucent target");
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace eng

@@ -155,6 +155,26 @@ TEST_F(ImageTest, PngRoundTripThroughFileKeepsEveryByte) {
     EXPECT_TRUE(colorIs(back.pixel(4, 0), {200, 0, 4, 250}));
 }
 
+// Every compression level keeps every byte; the level reaches the encoder (the fastest and the
+// smallest files of a picture with some structure differ in size).
+TEST_F(ImageTest, PngCompressionLevelsKeepEveryByte) {
+    RefPtr<Image> src = makeImage(96, 64, [](int x, int y) {
+        return Color4B(uint8_t(x * 2 + y), uint8_t((x ^ y) & 0xF0), uint8_t(y * 3), uint8_t(200 + x % 7));
+    });
+    std::vector<size_t> sizes;
+    for (int level : {Image::kPngFastestCompression, Image::kPngDefaultCompression, 9, 42}) {
+        const std::string path = dir.file("level" + std::to_string(level) + ".png");
+        ASSERT_TRUE(src->savePng(path, level)) << level;
+        Image back;
+        ASSERT_TRUE(back.initWithImageFile(path));
+        ASSERT_EQ(back.dataLength(), src->dataLength());
+        EXPECT_EQ(0, std::memcmp(back.data(), src->data(), src->dataLength())) << level;
+        sizes.push_back(readAll(path).size());
+    }
+    EXPECT_GT(sizes[0], sizes[2]) << "level 1 against level 9";
+    EXPECT_EQ(sizes[3], sizes[1]) << "a level out of range is the default";
+}
+
 TEST_F(ImageTest, RelativeNamesGoThroughFilesAndReDecodeReplacesPixels) {
     RefPtr<Image> big = makeImage(4, 4, [](int, int) { return kRed; });
     RefPtr<Image> small = makeImage(1, 2, [](int, int) { return kGreen; });

@@ -40,6 +40,33 @@ TEST_F(TextureTest, CopiesImagePixelsAndKeepsThemReadable) {
     EXPECT_EQ(t->dataLength(), 16u);
 }
 
+TEST_F(TextureTest, UpdateRectCopiesOnlyThatRectangleOfASameSizeImage) {
+    RefPtr<Image> img = makeImage(3, 3, [](int, int) { return kRed; });
+    RefPtr<Texture> t = Texture::createWithImage(img.get());
+    const uint8_t* pixels = t->data();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) img->setPixel(x, y, kBlue);
+    ASSERT_TRUE(t->updateRect(img.get(), 1, 1, 2, 2));
+    EXPECT_EQ(t->data(), pixels) << "in place";
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_TRUE(colorIs(t->pixel(x, y), x >= 1 && y >= 1 ? kBlue : kRed)) << x << "," << y;
+
+    // Another size, a rectangle reaching outside or empty, a placeholder: refused, nothing changes.
+    RefPtr<Image> other = makeImage(2, 3, [](int, int) { return kGreen; });
+    struct Case {
+        const Image* image;
+        int x, y, w, h;
+    } refused[] = {{other.get(), 0, 0, 1, 1}, {img.get(), 2, 0, 2, 1}, {img.get(), 0, 2, 1, 2},
+                   {img.get(), -1, 0, 1, 1}, {img.get(), 0, 0, 0, 1},  {nullptr, 0, 0, 1, 1}};
+    for (const Case& k : refused) EXPECT_FALSE(t->updateRect(k.image, k.x, k.y, k.w, k.h)) << k.x << "," << k.y;
+    EXPECT_TRUE(colorIs(t->pixel(0, 0), kRed));
+    RefPtr<Texture> placeholder = Texture::createPlaceholder();
+    RefPtr<Image> big = makeImage(Texture::kPlaceholderSide, Texture::kPlaceholderSide, [](int, int) { return kGreen; });
+    EXPECT_FALSE(placeholder->updateRect(big.get(), 0, 0, 1, 1));
+    expectPlaceholder(placeholder.get());
+}
+
 TEST_F(TextureTest, EmptyImageGivesThePlaceholder) {
     Image empty;
     expectPlaceholder(Texture::createWithImage(&empty));

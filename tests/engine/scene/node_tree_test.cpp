@@ -1,6 +1,7 @@
 // Child order, lookup, cascading values, enter/exit, clean-up and ownership.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,42 @@ TEST_F(NodeTree, ChildrenAreOrderedByZThenArrival) {
     // A new z on an attached child gives it a new arrival mark: top among equal z.
     p->getChildByName("a")->setLocalZOrder(0);
     EXPECT_EQ(names(p.get()), (std::vector<std::string>{"neg", "b", "c", "a", "top"}));
+}
+
+// Children added, re-ordered and removed in bulk and one at a time, with the order asked for in
+// between: always by z, then arrival, as if each child had been inserted in place.
+TEST_F(NodeTree, OrderHoldsThroughBulkAndSingleChanges) {
+    RefPtr<Node> p = Node::create();
+    std::vector<Node*> kids;
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    auto expectOrder = [&](const char* when) {
+        std::vector<Node*> want = kids;
+        std::stable_sort(want.begin(), want.end(), [](const Node* a, const Node* b) {
+            return a->getLocalZOrder() != b->getLocalZOrder() ? a->getLocalZOrder() < b->getLocalZOrder()
+                                                              : a->arrivalOrder() < b->arrivalOrder();
+        });
+        EXPECT_EQ(p->getChildren(), want) << when;
+    };
+    for (int round = 0; round < 40; ++round) {
+        // A bulk of mixed z, or a single late child (a lower z than the last one's).
+        const int adds = round % 2 ? 1 : 1 + int(next(200));
+        for (int i = 0; i < adds; ++i) {
+            Node* n = Node::create();
+            p->addChild(n, round % 2 ? -1 : int(next(5)) - 2);
+            kids.push_back(n);
+        }
+        if (round % 3 == 0 && !kids.empty()) {  // a new z for one, removal of another
+            kids[next(uint32_t(kids.size()))]->setLocalZOrder(int(next(5)) - 2);
+            const size_t gone = next(uint32_t(kids.size()));
+            p->removeChild(kids[gone]);
+            kids.erase(kids.begin() + std::ptrdiff_t(gone));
+        }
+        if (round % 4 != 3) expectOrder(("round " + std::to_string(round)).c_str());
+    }
 }
 
 TEST_F(NodeTree, LookupFindsTheFirstDirectChildOnly) {

@@ -33,7 +33,10 @@ bool YinSiView::onTouchBegan(eng::Touch* touch) {
     const eng::Vec2 at = touch->getLocation();
     if (getIsClickNode(di->getChildByName("agree"), at)) {
         SoundManager::getInstance()->playClickToolDouDou();
-        eng::KeyValueStore::get().setBool("yinsi_agree", true);
+        // On the disk before anything else happens: a start right after this tap skips consent.
+        eng::KeyValueStore& store = eng::KeyValueStore::get();
+        store.setBool("yinsi_agree", true);
+        store.flush();
         SoundManager::getInstance()->playEffect("yinsizhengce_res/tanjinkuang.mp3");
         di->setVisible(false);
         di->runAction(eng::Sequence::create(
@@ -43,6 +46,9 @@ bool YinSiView::onTouchBegan(eng::Touch* touch) {
     } else if (getIsClickNode(di->getChildByName("disagree"), at)) {
         SoundManager::getInstance()->playClickToolDouDou();
         SDKManager::getInstance()->onExit();
+    } else if (getIsClickNode(di->getChildByName("yinsi_lianjie"), at)) {
+        SoundManager::getInstance()->playClickToolDouDou();
+        SDKManager::getInstance()->onYinSiZhengCe();
     }
     return true;
 }

@@ -7,14 +7,19 @@
 // hides the top buttons (Navigation::setTopButtonsVisible(false)).
 //
 // onTouchBegan claims every touch (nothing passes to the views below). While touchEnabled is
-// true the first hit (BaseView::getIsClickNode) among "di"'s children "agree" and "disagree"
-// acts; both play the click sound first:
-//   "agree":    "yinsi_agree" := true at once, "yinsizhengce_res/tanjinkuang.mp3", "di" hides;
-//               0.2 s later SDKManager::showAuthority, 0.3 s after that
-//               Navigation::changeScene(SCENE_LOGO, false), which removes this view.
-//   "disagree": SDKManager::onExit (the Java side quits the app); the view stays as it is.
-// In this build the policy link of the panel does nothing yet (the policy panel comes with the
-// privacy-policy services).
+// true the first hit (BaseView::getIsClickNode) among "di"'s children "agree", "disagree" and
+// "yinsi_lianjie" acts; each plays the click sound first:
+//   "agree":         "yinsi_agree" := true in the key-value store, flushed to the disk at once
+//                    (so a start right after this tap goes straight to the logo),
+//                    "yinsizhengce_res/tanjinkuang.mp3", "di" hides (so a
+//                    second tap hits nothing); 0.2 s later SDKManager::showAuthority, 0.3 s after
+//                    that Navigation::changeScene(SCENE_LOGO, false), which removes this view.
+//   "disagree":      SDKManager::onExit (the Java side quits the app); the view stays as it is.
+//   "yinsi_lianjie": SDKManager::onYinSiZhengCe: the policy panel on the running scene (the core's
+//                    panel registry), which takes touches before this view while it is open.
+// The Java calls do nothing when the Java side lacks the method: "agree" still stores the flag
+// and leads to the logo. Before consent nothing of the game asks the network: the policy text
+// and the promotion lists are first requested from the title screen (or by the policy panel).
 #pragma once
 
 #include "shell/core/base_view.h"

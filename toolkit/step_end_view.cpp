@@ -1,7 +1,6 @@
 #include "toolkit/step_end_view.h"
 
 #include "shell/core/reader_manager.h"
-#include "toolkit/typed_bubbles.h"
 
 void StepEndView::onRun() {
     eng::Node* background = ReaderManager::getNodeFromStudio(kLayout, ALIGN_CENTER, SCALE_COVER, 1024, 680);
@@ -10,13 +9,13 @@ void StepEndView::onRun() {
     setUINode(ui);
     addChild(background);
     addChild(ui);
-    TypedBubbles::hideAll(ui);
+    bubble_.hideAll(ui);
 }
 
-void StepEndView::showDialog(int tag) { TypedBubbles::show(getUINode(), tag); }
+void StepEndView::showDialog(int tag) { bubble_.showDialog(getUINode(), tag); }
 
 bool StepEndView::onTouchBegan(eng::Touch* touch) {
-    return TypedBubbles::close(getUINode(), touch->getLocation(), nullptr);
+    return bubble_.closeOnTouch(getUINode(), touch->getLocation());
 }
 
 void StepEndView::onTouchMoved(eng::Touch* touch) {

@@ -6,7 +6,8 @@
 // 1024 x 680 design: centred and covering as the background root, centred and fitted as the UI
 // root; the background is added first, the UI above it. Every child of the UI root's "dhk_root"
 // is hidden. No bubble opens by itself: the owner opens them with showDialog.
-// showDialog(tag): opens the bubble of that dialogue number (toolkit/typed_bubbles.h).
+// showDialog(tag): opens the bubble of that dialogue number (the grouped form of DialogBubble,
+// toolkit/dialog_bubble.h; no closing step).
 // Touches: began closes a bubble by the bubble rule and takes the touch only when it did (0.5 s
 // later nothing further happens); moved goes to DropView::onDropMove while the view has a drop
 // node whose dragged copy exists and is visible; ended goes to DropView::onDropEnd while it has a
@@ -15,6 +16,7 @@
 
 #include <string>
 
+#include "toolkit/dialog_bubble.h"
 #include "toolkit/drop_view.h"
 
 class StepEndView : public DropView {
@@ -28,4 +30,7 @@ public:
     void onTouchEnded(eng::Touch* touch) override;
     void callback(const std::string& event) override {}
     using BaseView::callback;
+
+private:
+    DialogBubble bubble_{DialogBubble::Form::Grouped};
 };

@@ -14,24 +14,14 @@
 //   5. callback("zayan") to itself (the scenes with an eye blink call startEyeBlink() for it);
 //   6. scheduleDialog(1, 1.2): an action on the view waits 1.2 s, then calls showDialog(1).
 //
-// Dialogue bubbles. "dhk_root" (in the UI node) holds bubble groups; each group's children are
-// text nodes named "text" (engine Text widgets) whose tag is their dialogue number. The text key
-// is "<tag of dhk_root>_<tag of the text node>" (LanguageManager::getInfo; a missing key gives an
-// empty text).
-//   showDialog(tag): for every group G and every child T of G in order: a T with another tag is
-//     hidden when it is named "text"; a T with the tag shows G, gets its string, G pops in
-//     (EffectManager::playBySmallToBig(G, 1, 1)), "Brackenmere/dhk_kai.mp3" plays, T is set to
-//     opacity 254 and shown, and DuiHuaHelp::onRun(T, true) types it (action tag 1234 on the
-//     running scene; "skip_sprite" appears under "dhk_root"; T goes to 255 when typed out).
-//     Without "dhk_root" nothing happens; a tag without a text node shows nothing.
-//   closeDialog(touch): for every visible group G and every visible child T of G: T at 255 (typed
-//     out), or the touch on "skip_sprite" (bounding box) while the skip sprite is at 255, closes
-//     G: on the skip sprite the typing action 1234 on the running scene stops where it is; the
-//     skip sprite's actions stop, it goes to 254 and shrinks to 0 in 0.25 s; T goes to 254 (the
-//     bubble cannot close twice); G shrinks (EffectManager::playByBigToSmall(G, 1, 1));
-//     "Brackenmere/dhk_guan.mp3" plays; 0.5 s later (an action on G) onDialogClosed(T's tag) runs.
-//     Answers true when it closed a bubble; false otherwise (also without "dhk_root").
-//     So while a text types only a tap on the skip sprite closes it; once typed out any tap does.
+// Dialogue bubbles: the grouped form of DialogBubble (toolkit/dialog_bubble.h) under the UI
+// node's "dhk_root": each group's "text" nodes carry their dialogue number as tag; the text key is
+// "<tag of dhk_root>_<tag of the text>".
+//   showDialog(tag): DialogBubble::showDialog: the group holding the text tagged `tag` pops in and
+//     the text is typed (action tag 1234 on the running scene; "skip_sprite" under "dhk_root").
+//   closeDialog(touch): DialogBubble::closeOnTouch: while a text types only a tap on the skip
+//     sprite closes its group (and stops the typing); once typed out any tap does; 0.5 s later
+//     onDialogClosed(the text's tag) runs. Answers true when it closed a bubble.
 //
 // Touches: onTouchBegan = closeDialog (true only when a bubble closed, so other touches go on to
 // the views below); onTouchMoved forwards to DropView::onDropMove while the view has a drop node
@@ -53,20 +43,16 @@
 
 #include <string>
 
+#include "toolkit/dialog_bubble.h"
 #include "toolkit/drop_view.h"
 
 class CareToolBarView;
 
 class CareSceneView : public DropView {
 public:
-    static constexpr const char* kDialogRoot = "dhk_root";
-    static constexpr const char* kSkipSprite = "skip_sprite";
     static constexpr const char* kFinaleLayout = "qx_csb/qiaolin_view.csb";
-    static constexpr const char* kBubbleOpenSound = "Brackenmere/dhk_kai.mp3";
-    static constexpr const char* kBubbleCloseSound = "Brackenmere/dhk_guan.mp3";
-    static constexpr int kTypingTag = 1234;
 
-    CareSceneView() = default;
+    CareSceneView();
 
     void showDialog(int tag);
     bool closeDialog(eng::Touch* touch);
@@ -94,4 +80,5 @@ protected:
 
 private:
     CareToolBarView* toolBar_ = nullptr;  // a child of the view
+    DialogBubble bubble_{DialogBubble::Form::Grouped};
 };

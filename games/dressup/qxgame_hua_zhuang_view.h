@@ -1,7 +1,9 @@
 // QXGAMEHuaZhuangView: the screen view of the makeup game (scene 10), built by the scene switcher with the usual
 // view creation and handed to MainLayer.
 //
-// In this build the game is not in yet: the view is an empty SaveFaceView.
+// In this build the game is not in yet: the view is an empty SaveFaceView with its dialogue-free
+// flag, true from construction, false while a short remark of its dialogue bubble (the double
+// form of toolkit/dialog_bubble.h) is on screen.
 #pragma once
 
 #include "games/dressup/save_face_view.h"
@@ -10,4 +12,6 @@ class QXGAMEHuaZhuangView : public SaveFaceView {
 public:
     QXGAMEHuaZhuangView() = default;
     void onRun() override {}
+
+    bool isDialogFree = true;
 };

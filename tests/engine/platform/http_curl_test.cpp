@@ -224,9 +224,10 @@ TEST_F(HttpCurlTest, TimeoutFailsTheRequest) {
 
 TEST_F(HttpCurlTest, ManyInFlightAndCompletionOrder) {
     LoopbackServer server;
-    // Sent slowest first; they run side by side, so the quickest arrives first.
-    get(server.url("/slow?ms=600&id=c"), "c");
-    get(server.url("/slow?ms=300&id=b"), "b");
+    // Sent slowest first; they run side by side, so the quickest arrives first (the gaps are wide
+    // enough for a loaded machine under the sanitizers).
+    get(server.url("/slow?ms=1600&id=c"), "c");
+    get(server.url("/slow?ms=800&id=b"), "b");
     get(server.url("/slow?ms=0&id=a"), "a");
     for (int i = 0; i < 5; ++i) get(server.url("/ok"), "ok" + std::to_string(i));
     waitFor(8);

@@ -133,6 +133,10 @@ void playRoute(Driver& d) {
     LanguageDriver(d).playPicker();
     playPromotion(d);
     d.startToMap();
+    playRouteFromMap(d);
+}
+
+void playRouteFromMap(Driver& d) {
     playTreatment(d);
     nextToMap(d, "map_again");
     playSpa(d);

@@ -23,8 +23,11 @@
 //   playShopping     on the map: level 3, the ten wishes, Next to the feeding game
 //   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
-//                    playPromotion before the start button, then playTreatment, nextToMap,
-//                    playSpa, playTopButtons, nextToMap, playShopping
+//                    playPromotion before the start button, then playRouteFromMap
+//   playRouteFromMap  on the map (taking taps): every game's leg in the game's order, from
+//                    playTreatment on (playTreatment, nextToMap, playSpa, playTopButtons,
+//                    nextToMap, playShopping, ...); the seeded monkey (tools/monkey) plays a
+//                    stretch of it to reach deep into the games, so a new game's leg goes here
 #pragma once
 
 #include <string>
@@ -43,5 +46,6 @@ void playSpa(Driver& d);
 void playTopButtons(Driver& d);
 void playShopping(Driver& d);
 void playRoute(Driver& d);
+void playRouteFromMap(Driver& d);
 
 }  // namespace drive

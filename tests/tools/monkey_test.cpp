@@ -60,6 +60,7 @@ TEST_F(MonkeyTest, AReplayPlaysTheRunAgain) {
     o.seed = 11;
     o.events = 150;
     o.mapEvery = 60;
+    o.routeFrames = 900;
     o.tracePath = dataDir() + "/trace.txt";
     const monkey::Report run = monkey::Monkey(*this, o).run();
     ASSERT_TRUE(run.ok()) << run.failure;

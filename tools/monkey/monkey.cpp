@@ -130,6 +130,7 @@ private:
 Monkey::Monkey(drive::Driver driver, Options options)
     : d_(std::move(driver)), options_(std::move(options)), rng_(options_.seed) {
     if (options_.mapEvery < 1) options_.mapEvery = 1;
+    legSpan_ = std::max(60L, options_.routeFrames);
     if (!options_.print) options_.print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     d_.hooks().beforeFrame = [this] { beforeFrame(); };
     d_.hooks().say = [this](const std::string& line) {
@@ -211,9 +212,9 @@ std::string Monkey::summary(const Report& r) {
     char buf[512];
     std::snprintf(buf, sizeof buf,
                   "%ld events, %ld frames (%.0f s of play), %ld restarts, %ld walks to the map, %ld route "
-                  "stretches (%ld to their end), most work in a frame %ld",
+                  "stretches (%ld to the route's end, %ld to a step it could not do), most work in a frame %ld",
                   r.events, r.frames, static_cast<double>(r.frames) / 60.0, r.restarts, r.walks, r.legs, r.legsToEnd,
-                  r.mostWork);
+                  r.legsBroken, r.mostWork);
     std::string out = buf;
     if (r.slowestFrame > 0.0) {
         std::snprintf(buf, sizeof buf, ", slowest frame %.3f s", r.slowestFrame);
@@ -419,11 +420,6 @@ void Monkey::walkToMap() {
     auto mapStands = [] { return Driver::currentScene() == SCENE_MAP && Driver::showing<MapView>() && Driver::overlayGone(); };
     auto mapReady = [&] { return mapStands() && Driver::showing<MapView>()->getTapsAllowed(); };
     for (int attempt = 0; attempt < 16; ++attempt) {
-        if (mapReady()) {
-            d_.seconds(1.0);  // the map takes taps 2.7 s after it entered
-            if (mapReady()) return;
-            continue;
-        }
         eng::Scene* scene = eng::Engine::instance().runningScene();
         if (!scene) fail("no running scene");
         // Dialogs on the scene (the exit dialog, its more-apps page), then pop-ups, topmost first.
@@ -435,6 +431,12 @@ void Monkey::walkToMap() {
         if (close) {
             d_.tap(close);
             d_.seconds(1.0);
+            continue;
+        }
+        if (mapReady()) {
+            // Taps are allowed 1 s after the map entered, its touches come on at 2.7 s.
+            d_.seconds(1.8);
+            if (mapReady()) return;
             continue;
         }
         if (Driver::showing<YinSiView>()) {
@@ -486,13 +488,15 @@ void Monkey::routeLeg(long frames) {
         // The step's own bookkeeping after its frame did not run: a lift in it counts from now.
         if (!d_.fingerDown()) lastLift_ = std::max(lastLift_, drive::Driver::now());
     } catch (const drive::Broken& b) {
-        outcome = std::string("broken: ") + b.what();
+        outcome = std::string("broken: ") + b.what() + " [" + where() + "]";
     }
     inLeg_ = false;
     legFramesLeft_ = 0;
-    if (outcome != "stopped") {
+    if (outcome == "at its end") {
         ++report_.legsToEnd;
-        legSpan_ = std::max<long>(600, report_.frames - before + 600);
+        legSpan_ = std::max(60L, std::min(options_.routeFrames, report_.frames - before + 600));
+    } else if (outcome != "stopped") {
+        ++report_.legsBroken;
     }
     if (options_.echo) options_.print("  route " + outcome);
     if (d_.fingerDown()) fingers_[0] = d_.finger();

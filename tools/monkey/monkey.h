@@ -74,6 +74,9 @@ struct Options {
     long events = 1000;
     std::string tracePath;      // where the trace is written ("": nowhere)
     int mapEvery = 300;         // a walk to the map every mapEvery events on average (at least 1)
+    // The most frames a stretch of the route plays (at least 60); once a stretch has reached
+    // the route's end, stretches play at most that length and 10 s more.
+    long routeFrames = 20000;
     double frameLimit = 0.0;    // wall-clock seconds a frame may take; 0: not measured
     bool echo = false;          // print every step as it is played
     // Where the monkey's lines go (progress, the summary); stdout when empty.
@@ -86,7 +89,8 @@ struct Report {
     long restarts = 0;
     long walks = 0;         // walks back to the map
     long legs = 0;          // stretches of the route played
-    long legsToEnd = 0;     // of which reached the route's end or a step it could not do
+    long legsToEnd = 0;     // of which reached the route's end
+    long legsBroken = 0;    // of which came to a step the route could not do (the game was elsewhere)
     std::map<int, long> scenes;  // frames run in each scene (CURRENTSCENE)
     double slowestFrame = 0.0;   // wall-clock seconds (measured with Options::frameLimit only)
     long mostWork = 0;           // the largest work count of a frame
@@ -161,7 +165,7 @@ private:
     bool background_ = false;
     long exitsSeen_ = 0;
     long legFramesLeft_ = 0;  // > 0 while a route stretch plays
-    long legSpan_ = 20000;    // frames a route stretch may play
+    long legSpan_ = 0;        // frames a route stretch may play
     bool inLeg_ = false;
     long nextWalk_ = 0;
     long event_ = 0;

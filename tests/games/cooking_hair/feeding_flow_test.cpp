@@ -1,5 +1,6 @@
 // The feeding game as a whole, by touch from the shopping game's Next: the opening, the chain of
 // steps to the finale, the Next button back to the map.
+#include "engine/ui/picture_item.h"
 #include "shell/app/button_layer.h"
 #include "shell/app/map_view.h"
 #include "tests/games/cooking_hair/feeding_session.h"

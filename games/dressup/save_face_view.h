@@ -27,6 +27,17 @@ public:
     void onSaveFaceYDQXGAME();
     void onSaveFaceBYQXGAME();
 
+    // Stand-ins until the look's drawing operations come.
+    void addSaveFaceYDQXGAME() {}
+    void addHuaZhuangTouFaQXGAME(bool) {}
+    void addZhuangBanTouFaQXGAME(bool) {}
+    void addZhuangBanWeiBaQXGAME(bool) {}
+    void addZhuangBanLianYiQXGAME(bool) {}
+    void addZhuangBanWeiZhuangQXGAME(bool) {}
+    void addZhuangBanXiangLianQXGAME(bool) {}
+    void addZhuangBanTouShiQXGAME(bool) {}
+    void addZhuangBanShouNaQXGAME(bool) {}
+
 private:
     // A window-size render texture of the node at uiNode/first/second (transparent when absent).
     eng::RenderTexture* renderPart(const char* first, const char* second);

@@ -13,6 +13,7 @@
 #include "shell/app/print_screen_view.h"
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
+#include "tools/driver/dressup_driver.h"
 #include "tools/driver/language_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
@@ -124,6 +125,15 @@ void playShopping(Driver& d) {
     ShoppingDriver(d).playToFeeding();
 }
 
+void playDressUp(Driver& d) {
+    DressUpDriver s(d);
+    if (!Driver::showing<QXGAMEZhuangBanView>()) s.openFromMap();
+    s.waitForScreen<QXGAMEZhuangBanView>(SCENE_ZHUANGBAN, "the dress-up scene", 6.0);
+    s.shot("dressup");
+    s.playToFinale();
+    s.nextToMap();
+}
+
 void playRoute(Driver& d) {
     if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
     const PromotionDriver promotion(d);
@@ -139,6 +149,8 @@ void playRoute(Driver& d) {
     playTopButtons(d);
     nextToMap(d, "map_back");
     playShopping(d);
+    nextToMap(d, "map_after_feeding");
+    playDressUp(d);
 }
 
 }  // namespace drive

@@ -43,7 +43,6 @@ void QXGAMEZhuangBanView::onRun() {
     data->setZhuangBanXiangLianQXGAME(0);
     data->setZhuangBanLianYiQXGAME(0);
 
-    addSaveFaceYDQXGAME();
     addZhuangBanTouShiQXGAME(false);
     addZhuangBanShouNaQXGAME(false);
     addZhuangBanXiangLianQXGAME(false);

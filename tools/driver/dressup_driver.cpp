@@ -5,6 +5,7 @@
 
 #include "engine/scene/node_path.h"
 #include "engine/ui/picture_item.h"
+#include "engine/ui/table_view.h"
 #include "games/dressup/qxgame_hua_zhuang_view.h"
 #include "shell/app/button_layer.h"
 #include "shell/app/map_view.h"
@@ -118,17 +119,24 @@ void DressUpDriver::tapCategory(const std::string& name) {
 
 void DressUpDriver::chooseItem(int n) {
     ListIconView* entry = item(n);
-    if (!entry) fail("the dress-up list has no item " + std::to_string(n));
+    eng::TableView* table = list() ? list()->getTable() : nullptr;
+    if (!entry || !table) fail("the dress-up list has no item " + std::to_string(n));
     const Area area = listArea();
-    const float margin = 70.f;
+    const float half = entry->getContentSize().height / 2;
     const eng::Vec2 grip((area.left + area.right) / 2, (area.bottom + area.top) / 2);
+    // Window pixels per unit of the table's offset.
+    const float unit = table->toWorld({0.f, 1.f}).y - table->toWorld({0.f, 0.f}).y;
     for (int drag = 0; drag < 8; ++drag) {
         const float y = worldOf(entry).y;
         float dy = 0.f;
-        if (y < area.bottom + margin) dy = area.bottom + margin - y;
-        if (y > area.top - margin) dy = area.top - margin - y;
-        if (dy == 0.f) break;
+        if (y < area.bottom + half) dy = area.bottom + half - y;
+        if (y > area.top - half) dy = area.top - half - y;
+        // Only as far as the table can scroll: a drag that moves nothing would be a tap.
+        const float offset = table->getContentOffset().y;
+        dy = std::max((table->minContainerOffset().y - offset) * unit,
+                      std::min((table->maxContainerOffset().y - offset) * unit, dy));
         dy = std::max(-300.f, std::min(300.f, dy));
+        if (std::fabs(dy) < 1.f) break;
         press(grip);
         for (int step = 1; step <= 6; ++step) moveTo({grip.x, grip.y + dy * static_cast<float>(step) / 6.f});
         release();

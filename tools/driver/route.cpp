@@ -14,6 +14,7 @@
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
 #include "tools/driver/dressup_driver.h"
+#include "tools/driver/feeding_driver.h"
 #include "tools/driver/language_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
@@ -125,6 +126,10 @@ void playShopping(Driver& d) {
     ShoppingDriver(d).playToFeeding();
 }
 
+void playFeeding(Driver& d) {
+    FeedingDriver(d).playToFinale();
+}
+
 void playDressUp(Driver& d) {
     DressUpDriver s(d);
     if (!Driver::showing<QXGAMEZhuangBanView>()) s.openFromMap();
@@ -149,6 +154,7 @@ void playRoute(Driver& d) {
     playTopButtons(d);
     nextToMap(d, "map_back");
     playShopping(d);
+    playFeeding(d);
     nextToMap(d, "map_after_feeding");
     playDressUp(d);
 }

@@ -21,13 +21,16 @@
 //                    side's picture path, in the data folder) and hands it to the Java side,
 //                    and whose close button closes it; the column folds in
 //   playShopping     on the map: level 3, the ten wishes, Next to the feeding game
+//   playFeeding      on the feeding scene (from the shopping game's Next): the cake baked,
+//                    cut fruit, decorated and fed, to the finale (FeedingDriver::playToFinale)
 //   playDressUp      the dress-up game (on the map: level 5, the makeup game, and its Next lead
 //                    there first): the seven categories, one item each, the tool bar's btn_ok,
 //                    the finale, Next back to the map
 //   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playTreatment, nextToMap,
-//                    playSpa, playTopButtons, nextToMap, playShopping, nextToMap, playDressUp
+//                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap,
+//                    playDressUp
 #pragma once
 
 #include <string>
@@ -45,6 +48,7 @@ void nextToMap(Driver& d, const std::string& shotName);
 void playSpa(Driver& d);
 void playTopButtons(Driver& d);
 void playShopping(Driver& d);
+void playFeeding(Driver& d);
 void playDressUp(Driver& d);
 void playRoute(Driver& d);
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/platform/scripted_java_side.h"
+#include "engine/render/sprite.h"
 #include "shell/core/reward_video_manager.h"
 #include "tests/games/dressup/dressup_session.h"
 
@@ -24,6 +25,10 @@ class DressUpBarTest : public DressUpSession {
     }
 };
 
+// The look operation's sound tells its particle: the costume-change sparkle or the small burst.
+constexpr const char* kSparkle = "huanzhuang.mp3";
+constexpr const char* kBurst = "xiaochenggong.mp3";
+
 struct CategoryCase {
     const char* button;
     int value;
@@ -32,20 +37,31 @@ struct CategoryCase {
     int doneMark;
     float zoom;
     int items;
+    const char* node;  // drawn by the category's look operation
+    const char* stem;  // of its pictures
+    const char* sound;
 };
 
 const CategoryCase kCategories[] = {
-    {"toufa", 1, &DataManager::getZhuangBanTouFaQXGAME, 0, 0, 0.85f, 4},
-    {"xianglian", 2, &DataManager::getZhuangBanXiangLianQXGAME, 1, 4, 0.85f, 10},
-    {"yifu", 6, &DataManager::getZhuangBanLianYiQXGAME, 0, 1, 0.45f, 10},
-    {"toushi", 8, &DataManager::getZhuangBanTouShiQXGAME, 0, 2, 0.85f, 10},
-    {"shouna", 9, &DataManager::getZhuangBanShouNaQXGAME, 0, 3, 0.45f, 10},
-    {"weiba", 10, &DataManager::getZhuangBanWeiBaQXGAME, 1, 5, 0.45f, 4},
-    {"weizhuang", 11, &DataManager::getZhuangBanWeiZhuangQXGAME, 1, 6, 0.45f, 10},
+    {"toufa", 1, &DataManager::getZhuangBanTouFaQXGAME, 0, 0, 0.85f, 4, "ren/toufa", "qx_5/qx_ma/qx_liuhai",
+     kSparkle},
+    {"xianglian", 2, &DataManager::getZhuangBanXiangLianQXGAME, 1, 4, 0.85f, 10, "ren/xianglian",
+     "qx_5/qx_ma/qx_xiangquan", kBurst},
+    {"yifu", 6, &DataManager::getZhuangBanLianYiQXGAME, 0, 1, 0.45f, 10, "ren/yifu", "qx_5/qx_ma/qx_yifu",
+     kSparkle},
+    {"toushi", 8, &DataManager::getZhuangBanTouShiQXGAME, 0, 2, 0.85f, 10, "ren/toushi",
+     "qx_5/qx_ma/qx_toushi", kBurst},
+    {"shouna", 9, &DataManager::getZhuangBanShouNaQXGAME, 0, 3, 0.45f, 10, "ren/shouna",
+     "qx_5/qx_ma/qx_tuizhuang", kBurst},
+    {"weiba", 10, &DataManager::getZhuangBanWeiBaQXGAME, 1, 5, 0.45f, 4, "ren/weiba", "qx_5/qx_ma/qx_weiba",
+     kSparkle},
+    {"weizhuang", 11, &DataManager::getZhuangBanWeiZhuangQXGAME, 1, 6, 0.45f, 10, "ren/weizhuang",
+     "qx_5/qx_ma/qx_weibazhuang", kSparkle},
 };
 
-// Each category in one visit: its list (the clear item and its items), its zoom, item 1 stored,
-// the clear item storing the clear value (and counting as the choice), the one done mark.
+// Each category in one visit: its list (the clear item and its items), its zoom, item 1 stored
+// and drawn at once with its particle, the clear item storing the clear value and drawing it
+// without particle (and counting as the choice), the one done mark.
 TEST_F(DressUpBarTest, EachCategoryOpensItsListZoomsStoresAndMarksItsPart) {
     int done = 0;
     for (const CategoryCase& c : kCategories) {
@@ -60,12 +76,19 @@ TEST_F(DressUpBarTest, EachCategoryOpensItsListZoomsStoresAndMarksItsPart) {
         EXPECT_FLOAT_EQ(horseScale(), c.zoom);
         EXPECT_GT(button(c.button)->getNumberOfRunningActions(), 0u) << "the open category's button rocks";
 
+        double t = now();
         chooseItem(1);
         EXPECT_EQ((data()->*c.get)(), 1);
+        EXPECT_EQ(picture(c.node), std::string(c.stem) + "1.png");
+        EXPECT_TRUE(ui(c.node)->isVisible());
+        EXPECT_GE(playedSince(c.sound, t), 1);
         EXPECT_TRUE(bar()->finishList[static_cast<size_t>(c.doneMark)]);
         EXPECT_EQ(marks(), ++done);
+        t = now();
         chooseItem(0);
         EXPECT_EQ((data()->*c.get)(), c.clearValue);
+        EXPECT_EQ(picture(c.node), std::string(c.stem) + std::to_string(c.clearValue) + ".png");
+        EXPECT_EQ(playedSince(kSparkle, t) + playedSince(kBurst, t), 0);
         EXPECT_EQ(marks(), done);
     }
     EXPECT_TRUE(bar()->isOkShown);

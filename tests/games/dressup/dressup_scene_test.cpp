@@ -27,7 +27,7 @@ class DressUpSceneTest : public DressUpSession {
         leaveMakeup();
         builtAt = now();
     }
-    // The bar's y (window pixels) and whether it is shown.
+    // The bar's y (window pixels).
     static float barY() { return bar()->getPositionY(); }
 };
 
@@ -42,6 +42,25 @@ TEST_F(DressUpSceneTest, StartResetsFiveChoicesKeepsManeAndTailAndBringsTheBarAf
     EXPECT_EQ(data()->getZhuangBanLianYiQXGAME(), 0);
     EXPECT_EQ(data()->getZhuangBanTouFaQXGAME(), 2);
     EXPECT_EQ(data()->getZhuangBanWeiBaQXGAME(), 3);
+
+    // The stored look drawn without particles: the five reset parts at picture 0, the mane and
+    // the tail in their stored styles.
+    const std::pair<const char*, const char*> drawn[] = {
+        {"ren/toushi", "qx_5/qx_ma/qx_toushi0.png"},
+        {"ren/shouna", "qx_5/qx_ma/qx_tuizhuang0.png"},
+        {"ren/xianglian", "qx_5/qx_ma/qx_xiangquan0.png"},
+        {"ren/weizhuang", "qx_5/qx_ma/qx_weibazhuang0.png"},
+        {"ren/yifu", "qx_5/qx_ma/qx_yifu0.png"},
+        {"ren/toufa", "qx_5/qx_ma/qx_liuhai2.png"},
+        {"ren/toufahou", "qx_5/qx_ma/qx_toufa2.png"},
+        {"ren/weiba", "qx_5/qx_ma/qx_weiba3.png"},
+    };
+    for (const auto& [path, file] : drawn) EXPECT_EQ(picture(path), file) << path;
+    EXPECT_TRUE(ui("ren/toufa")->isVisible());
+    EXPECT_FALSE(ui("ren/toufa_moren1")->isVisible());
+    EXPECT_TRUE(ui("ren/weiba")->isVisible());
+    EXPECT_FALSE(ui("ren/weiba_moren")->isVisible());
+    EXPECT_EQ(playedSince("huanzhuang.mp3", 0.0) + playedSince("xiaochenggong.mp3", 0.0), 0);
 
     EXPECT_EQ(v->getUIBgNode()->getLocalZOrder(), -2);
     EXPECT_FLOAT_EQ(horseScale(), 0.45f);

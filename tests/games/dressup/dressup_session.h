@@ -9,6 +9,7 @@
 
 #include "engine/fx/particle_system.h"
 #include "engine/platform/audio_recorder.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/picture_item.h"
 #include "shell/app/button_layer.h"
 #include "shell/core/data_manager.h"
@@ -31,6 +32,11 @@ class DressUpSession : public GameSession<drive::DressUpDriver> {
         return k;
     }
     static DataManager* data() { return DataManager::getInstance(); }
+    // The picture of the scene's sprite at the path.
+    static std::string picture(const std::string& path) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(ui(path));
+        return sprite ? sprite->fileName() : "(no sprite " + path + ")";
+    }
     static float horseScale() { return ui("ren") ? ui("ren")->getScaleX() : -1.f; }
     // Runs frames until the engine time reaches t.
     void advanceTo(double t) {

@@ -14,6 +14,7 @@
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
 #include "tools/driver/language_driver.h"
+#include "tools/driver/makeup_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
 #include "tools/driver/shopping_driver.h"
@@ -124,6 +125,12 @@ void playShopping(Driver& d) {
     ShoppingDriver(d).playToFeeding();
 }
 
+void playMakeup(Driver& d) {
+    MakeupDriver m(d);
+    m.playToFinale();
+    m.nextToDressup();
+}
+
 void playRoute(Driver& d) {
     if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
     const PromotionDriver promotion(d);
@@ -139,6 +146,8 @@ void playRoute(Driver& d) {
     playTopButtons(d);
     nextToMap(d, "map_back");
     playShopping(d);
+    nextToMap(d, "map_feeding");
+    playMakeup(d);
 }
 
 }  // namespace drive

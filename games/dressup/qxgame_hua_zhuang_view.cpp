@@ -6,7 +6,6 @@
 #include "games/dressup/qxgame_hua_zhuang_tool_view.h"
 #include "shell/core/data_manager.h"
 #include "shell/core/reader_manager.h"
-#include "toolkit/par_manager.h"
 
 QXGAMEHuaZhuangView::QXGAMEHuaZhuangView() {
     bubble_.setDialogFreeFlag(&isDialogFree);
@@ -73,15 +72,4 @@ eng::Node* QXGAMEHuaZhuangView::findUI(const std::string& path) const {
 
 eng::Sprite* QXGAMEHuaZhuangView::getFaceSprite(const std::string& name) const {
     return dynamic_cast<eng::Sprite*>(findUI("ren/face/" + name));
-}
-
-// Stand-ins until the look's drawing operations are in SaveFaceView.
-void QXGAMEHuaZhuangView::addHuaZhuangTouFaQXGAME(bool) {}
-void QXGAMEHuaZhuangView::addZhuangBanWeiBaQXGAME(bool) {}
-void QXGAMEHuaZhuangView::addHuaZhuangTongKongQXGAME(bool particle) {
-    eng::Sprite* pupils = getFaceSprite("tongkong");
-    if (!pupils) return;
-    pupils->setTexture("qx_5/qx_huazhuang/qx_tongkong" +
-                       std::to_string(DataManager::getInstance()->getHuaZhuangTongKongQXGAME()) + ".png");
-    if (particle) ParManager::getInstance()->addWanChengXiaoParticle(pupils, true);
 }

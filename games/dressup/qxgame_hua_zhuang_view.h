@@ -67,11 +67,6 @@ public:
 
     bool isDialogFree = true;
 
-    // Stand-ins until the look's drawing operations are in SaveFaceView.
-    void addHuaZhuangTouFaQXGAME(bool particle);
-    void addZhuangBanWeiBaQXGAME(bool particle);
-    void addHuaZhuangTongKongQXGAME(bool particle);
-
 private:
     void onDialogClosed(int tag);
 

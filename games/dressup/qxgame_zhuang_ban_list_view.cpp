@@ -15,6 +15,8 @@ void QXGAMEZhuangBanListView::onRun() {
     eng::Node* ui = ReaderManager::getNodeFromStudio(kLayout, ALIGN_RIGHT_CENTER, SCALE_FIT, 1024, 680);
     setUINode(ui);
     addChild(ui);
+    // The shared layout leaves the confirm button to the game that offers it.
+    if (eng::Node* ok = ui->getChildByName("btn_ok")) ok->setVisible(true);
 }
 
 void QXGAMEZhuangBanListView::addList(QXGAMEZhuangBan_LIST value) {

@@ -2,8 +2,9 @@
 // dress-up scene view QXGAMEZhuangBanView), which shows the items of one category beside the
 // horse; QXGAMEZhuangBanListIconView, its item, stores a choice in the horse's look and draws it.
 //
-// Layout "qx_csb/list.csb" (right middle, fit for 1024 x 680; the makeup game's list shares it):
-// the nodes of GameListView ("quyu", "bg", "btn_ok", "top", "bottom").
+// Layout "qx_csb/list.csb" (right middle, fit for 1024 x 680; shared with the makeup game's list):
+// the nodes of GameListView ("quyu", "bg", "btn_ok", "top", "bottom"); the layout hides "btn_ok",
+// which this list shows (its tap ends the dress-up game early: the scene's callback).
 //
 // addList(value), with the category table of zhuang_ban_category.h:
 //   - value == listType: the list slides out when it is visible (its node shown, a slide-out

@@ -28,7 +28,7 @@ void QXGAMEZhuangBanView::onRun() {
     addChild(ui);
 
     if ((listView_ = QXGAMEZhuangBanListView::create())) {
-        addChild(listView_);
+        addChild(listView_, kListZ);
         listView_->setVisible(false);
     }
     if ((toolView_ = QXGAMEZhuangBanToolView::create())) {

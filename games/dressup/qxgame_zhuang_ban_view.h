@@ -10,7 +10,7 @@
 // shared with the makeup game): "ren" with the look's nodes (save_face_view.h), the dialogue
 // bubbles "dhk1" and "dhk2" (the double form of toolkit/dialog_bubble.h, text keys "5_" + tag).
 //
-// onRun, in this order: the two layouts; the list created, added and hidden; the tool bar
+// onRun, in this order: the two layouts; the list created, added (at z kListZ) and hidden; the tool bar
 // created, added and hidden; collar, head ornament, leg wraps, garment and tail ornament set to 0
 // in DataManager (the mane and the tail keep what the hair game or an earlier visit stored); the
 // stored look drawn without particles (head ornament, leg wraps, collar, tail
@@ -47,6 +47,9 @@ class QXGAMEZhuangBanView : public SaveFaceView {
     static constexpr float kZoomSeconds = 0.5f;
     static constexpr float kToolBarDelay = 1.2f;
     static constexpr int kZoomTag = 1501;
+    // The list is drawn above the tool bar, whose strip runs under the list's lower end and its
+    // confirm button.
+    static constexpr int kListZ = 1;
 
     QXGAMEZhuangBanView();
 

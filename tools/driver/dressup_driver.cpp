@@ -97,13 +97,13 @@ void DressUpDriver::tapCategory(const std::string& name) {
         seconds(1.1);
     }
     if (b->getCurrentPage() != page) {
-        // A swipe of a third of the window over the strip's backdrop, where no button lies
-        // (left from x 912 to page 2, right from x 600 back to page 1).
+        // A swipe of a third of the window over the strip's backdrop, low, where no button of the
+        // bar or the list lies (left from x 912 to page 2, right from x 600 back to page 1).
         eng::Node* bg = barUI("bg");
         if (!bg) fail("the dress-up bar has no bg");
         const bool toLater = page > b->getCurrentPage();
         const float scale = b->getUINode()->getScaleX();
-        const eng::Vec2 at(worldOf(bg).x + (toLater ? 400.f : 88.f) * scale, worldOf(bg).y);
+        const eng::Vec2 at(worldOf(bg).x + (toLater ? 400.f : 88.f) * scale, worldOf(bg).y - 40.f * scale);
         const float dx = (toLater ? -340.f : 340.f) * scale;
         press(at);
         for (int step = 1; step <= 4; ++step) moveTo({at.x + dx * static_cast<float>(step) / 4.f, at.y});

@@ -15,7 +15,9 @@
 #include "shell/core/ui_layer.h"
 #include "tools/driver/dressup_driver.h"
 #include "tools/driver/feeding_driver.h"
+#include "tools/driver/hair_driver.h"
 #include "tools/driver/language_driver.h"
+#include "tools/driver/makeup_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
 #include "tools/driver/shopping_driver.h"
@@ -130,6 +132,16 @@ void playFeeding(Driver& d) {
     FeedingDriver(d).playToFinale();
 }
 
+void playHair(Driver& d) {
+    playCareScene<HairDriver, QXGAMEZhiZuoTouFaView>(d, SCENE_TOUFA, "hair");
+}
+
+void playMakeup(Driver& d) {
+    MakeupDriver m(d);
+    m.playToFinale();
+    m.nextToDressup();
+}
+
 void playDressUp(Driver& d) {
     DressUpDriver s(d);
     if (!Driver::showing<QXGAMEZhuangBanView>()) s.openFromMap();
@@ -156,6 +168,9 @@ void playRoute(Driver& d) {
     playShopping(d);
     playFeeding(d);
     nextToMap(d, "map_after_feeding");
+    playHair(d);
+    nextToMap(d, "map_after_hair");
+    playMakeup(d);
     playDressUp(d);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/app/print_screen_view.h"
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
+#include "tools/driver/dressup_driver.h"
 #include "tools/driver/feeding_driver.h"
 #include "tools/driver/hair_driver.h"
 #include "tools/driver/language_driver.h"
@@ -141,6 +142,15 @@ void playMakeup(Driver& d) {
     m.nextToDressup();
 }
 
+void playDressUp(Driver& d) {
+    DressUpDriver s(d);
+    if (!Driver::showing<QXGAMEZhuangBanView>()) s.openFromMap();
+    s.waitForScreen<QXGAMEZhuangBanView>(SCENE_ZHUANGBAN, "the dress-up scene", 6.0);
+    s.shot("dressup");
+    s.playToFinale();
+    s.nextToMap();
+}
+
 void playRoute(Driver& d) {
     if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
     const PromotionDriver promotion(d);
@@ -161,6 +171,7 @@ void playRoute(Driver& d) {
     playHair(d);
     nextToMap(d, "map_after_hair");
     playMakeup(d);
+    playDressUp(d);
 }
 
 }  // namespace drive

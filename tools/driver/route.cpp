@@ -14,6 +14,7 @@
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
 #include "tools/driver/language_driver.h"
+#include "tools/driver/policy_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
 #include "tools/driver/shopping_driver.h"
@@ -52,7 +53,10 @@ void playTitleLanguages(Driver& d) {
 }
 
 void playPromotion(Driver& d) {
-    PromotionDriver(d).playExitDialog();
+    PromotionDriver promotion(d);
+    promotion.playExitDialog();
+    promotion.showMoreGames();
+    PolicyDriver(d).playPolicyPanel();
 }
 
 namespace {

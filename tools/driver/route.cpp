@@ -13,6 +13,8 @@
 #include "shell/app/print_screen_view.h"
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
+#include "tools/driver/feeding_driver.h"
+#include "tools/driver/hair_driver.h"
 #include "tools/driver/language_driver.h"
 #include "tools/driver/policy_driver.h"
 #include "tools/driver/promo_server.h"
@@ -128,6 +130,14 @@ void playShopping(Driver& d) {
     ShoppingDriver(d).playToFeeding();
 }
 
+void playFeeding(Driver& d) {
+    FeedingDriver(d).playToFinale();
+}
+
+void playHair(Driver& d) {
+    playCareScene<HairDriver, QXGAMEZhiZuoTouFaView>(d, SCENE_TOUFA, "hair");
+}
+
 void playRoute(Driver& d) {
     if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
     const PromotionDriver promotion(d);
@@ -143,6 +153,10 @@ void playRoute(Driver& d) {
     playTopButtons(d);
     nextToMap(d, "map_back");
     playShopping(d);
+    playFeeding(d);
+    nextToMap(d, "map_after_feeding");
+    playHair(d);
+    nextToMap(d, "map_after_hair");
 }
 
 }  // namespace drive

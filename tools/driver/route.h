@@ -24,10 +24,15 @@
 //                    side's picture path, in the data folder) and hands it to the Java side,
 //                    and whose close button closes it; the column folds in
 //   playShopping     on the map: level 3, the ten wishes, Next to the feeding game
+//   playFeeding      on the feeding scene (from the shopping game's Next): the cake baked,
+//                    cut fruit, decorated and fed, to the finale (FeedingDriver::playToFinale)
+//   playHair         on the map: level 4, the hair game from its first dialogue through the style
+//                    pop-up (style 1) to its finale (HairDriver::playToFinale)
 //   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playTreatment, nextToMap,
-//                    playSpa, playTopButtons, nextToMap, playShopping
+//                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap,
+//                    playHair, nextToMap
 #pragma once
 
 #include <string>
@@ -45,6 +50,8 @@ void nextToMap(Driver& d, const std::string& shotName);
 void playSpa(Driver& d);
 void playTopButtons(Driver& d);
 void playShopping(Driver& d);
+void playFeeding(Driver& d);
+void playHair(Driver& d);
 void playRoute(Driver& d);
 
 }  // namespace drive

@@ -10,7 +10,10 @@
 //                    (LanguageDriver::playEveryLanguage)
 //   playPromotion    on the title, with the game pointed at a promotion server
 //                    (PromotionDriver::startPromotion): the Back key's exit dialog with three
-//                    promoted apps, its more-apps page, both closed (PromotionDriver::playExitDialog)
+//                    promoted apps, its more-apps page, both closed (PromotionDriver::playExitDialog);
+//                    the title's more-games carousel with its three apps (showMoreGames); the
+//                    title's policy button's panel with the server's text, scrolled and closed
+//                    (PolicyDriver::playPolicyPanel)
 //   playTreatment    on the map: level 1, the treatment from its first dialogue through every
 //                    pop-up to its finale (TreatmentDriver::playToFinale)
 //   nextToMap        the Next button (shown if a game holds it back), back to the map, which
@@ -21,13 +24,24 @@
 //                    side's picture path, in the data folder) and hands it to the Java side,
 //                    and whose close button closes it; the column folds in
 //   playShopping     on the map: level 3, the ten wishes, Next to the feeding game
+//   playFeeding      on the feeding scene (from the shopping game's Next): the cake baked,
+//                    cut fruit, decorated and fed, to the finale (FeedingDriver::playToFinale)
+//   playHair         on the map: level 4, the hair game from its first dialogue through the style
+//                    pop-up (style 1) to its finale (HairDriver::playToFinale)
+//   playMakeup       on the map: level 5, the makeup game from its first dialogue through the
+//                    five brushes and the pupils to its finale, Next to the dress-up scene
+//                    (MakeupDriver::playToFinale, nextToDressup)
+//   playDressUp      on the dress-up scene (from the makeup game's Next; from the map it goes
+//                    through level 5 and that Next first): the seven categories, one item each,
+//                    the tool bar's btn_ok, the finale, Next back to the map
 //   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playRouteFromMap
-//   playRouteFromMap  on the map (taking taps): every game's leg in the game's order, from
-//                    playTreatment on (playTreatment, nextToMap, playSpa, playTopButtons,
-//                    nextToMap, playShopping, ...); the seeded monkey (tools/monkey) plays a
-//                    stretch of it to reach deep into the games, so a new game's leg goes here
+//   playRouteFromMap  on the map (taking taps): every game's leg in the game's order:
+//                    playTreatment, nextToMap, playSpa, playTopButtons, nextToMap, playShopping,
+//                    playFeeding, nextToMap, playHair, nextToMap, playMakeup, playDressUp; the
+//                    seeded monkey (tools/monkey) plays stretches of it to reach deep into the
+//                    games, so a new game's leg goes here
 #pragma once
 
 #include <string>
@@ -45,6 +59,10 @@ void nextToMap(Driver& d, const std::string& shotName);
 void playSpa(Driver& d);
 void playTopButtons(Driver& d);
 void playShopping(Driver& d);
+void playFeeding(Driver& d);
+void playHair(Driver& d);
+void playMakeup(Driver& d);
+void playDressUp(Driver& d);
 void playRoute(Driver& d);
 void playRouteFromMap(Driver& d);
 

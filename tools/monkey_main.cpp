@@ -27,9 +27,10 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: monkey [--seed N] [--events N] [--out DIR] [--map-every N] [--frame-limit S] [--echo]\n"
-                 "       monkey --replay TRACE [--out DIR] [--frame-limit S] [--echo]\n");
+    std::fprintf(
+        stderr,
+        "usage: monkey [--seed N] [--events N] [--out DIR] [--map-every N] [--frame-limit S] [--echo]\n"
+        "       monkey --replay TRACE [--out DIR] [--frame-limit S] [--echo]\n");
     return 2;
 }
 
@@ -93,8 +94,8 @@ int main(int argc, char** argv) {
         report = monkey::Monkey(driver, options).replay(trace);
     } else {
         options.tracePath = out + "/trace.txt";
-        std::printf("monkey: seed %llu, %ld events, trace %s\n", static_cast<unsigned long long>(options.seed),
-                    options.events, options.tracePath.c_str());
+        std::printf("monkey: seed %llu, %ld events, trace %s\n",
+                    static_cast<unsigned long long>(options.seed), options.events, options.tracePath.c_str());
         std::fflush(stdout);
         report = monkey::Monkey(driver, options).run();
     }

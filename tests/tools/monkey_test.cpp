@@ -1,5 +1,7 @@
 // The seeded monkey's own contract: a trace holds any bytes and replays the run it recorded
 // step for step; a trace that is not one is reported with its line, not played on.
+#include "tools/monkey/monkey.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,15 +12,15 @@
 #include <string>
 
 #include "tests/support/game_session.h"
-#include "tools/monkey/monkey.h"
 #include "tools/monkey/trace.h"
 
 namespace {
 
 TEST(MonkeyTrace, LinesCarryAnyTextAndANote) {
     for (const std::string& text : {std::string(), std::string("\0", 1), std::string("a b # c\n"),
-                                   std::string("\xff\xfe\xc0\x80"), std::string(70000, ',')}) {
-        const monkey::Step step{"native", {"APPListManager", "setAppList", monkey::textArg(text)}, "note # here"};
+                                    std::string("\xff\xfe\xc0\x80"), std::string(70000, ',')}) {
+        const monkey::Step step{
+            "native", {"APPListManager", "setAppList", monkey::textArg(text)}, "note # here"};
         const std::optional<monkey::Step> back = monkey::parseStep(monkey::formatStep(step));
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(back->verb, "native");
@@ -29,7 +31,8 @@ TEST(MonkeyTrace, LinesCarryAnyTextAndANote) {
     EXPECT_FALSE(monkey::parseStep("").has_value());
     EXPECT_FALSE(monkey::parseStep("   ").has_value());
     EXPECT_FALSE(monkey::parseStep("# monkey seed 1").has_value());
-    for (const char* bad : {"abc", "x:0", "x:zz", "x:4G"}) EXPECT_FALSE(monkey::fromTextArg(bad).has_value()) << bad;
+    for (const char* bad : {"abc", "x:0", "x:zz", "x:4G"})
+        EXPECT_FALSE(monkey::fromTextArg(bad).has_value()) << bad;
     EXPECT_EQ(monkey::coordArg(512.004f), "512.00");
 }
 
@@ -46,7 +49,7 @@ std::map<std::string, std::string> filesBelow(const std::string& dir) {
 }
 
 class MonkeyTest : public GameSession<> {
-protected:
+  protected:
     monkey::Options options(const std::string& folder) {
         setup().dataDir = dataDir() + "/" + folder;
         monkey::Options o;
@@ -74,7 +77,8 @@ TEST_F(MonkeyTest, AReplayPlaysTheRunAgain) {
     EXPECT_EQ(again.frames, run.frames);
     EXPECT_EQ(again.scenes, run.scenes);
     EXPECT_EQ(again.mostWork, run.mostWork);
-    EXPECT_EQ(filesBelow(dataDir() + "/replay"), filesBelow(dataDir() + "/run")) << "the same settings and files";
+    EXPECT_EQ(filesBelow(dataDir() + "/replay"), filesBelow(dataDir() + "/run"))
+        << "the same settings and files";
 }
 
 TEST_F(MonkeyTest, ATraceThatIsNotOneIsReportedByLine) {

@@ -24,6 +24,7 @@
 #include "shell/app/home_view.h"
 #include "shell/app/logo_view.h"
 #include "shell/app/map_view.h"
+#include "shell/core/effect_layer.h"
 #include "shell/core/main_layer.h"
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
@@ -40,7 +41,8 @@ double wallSeconds() {
 // Nodes and live particles at and below `node`.
 long workBelow(const eng::Node* node) {
     long work = 1;
-    if (auto* p = dynamic_cast<const eng::ParticleSystem*>(node)) work += static_cast<long>(p->particleCount());
+    if (auto* p = dynamic_cast<const eng::ParticleSystem*>(node))
+        work += static_cast<long>(p->particleCount());
     for (const eng::Node* child : node->childrenInOrder()) work += workBelow(child);
     return work;
 }
@@ -87,8 +89,9 @@ struct Monkey::LegEnd {};
 
 // Ends the process when one frame runs far past the frame limit (a frame that never ends).
 class Monkey::Watchdog {
-public:
-    Watchdog(double limit, uint64_t seed, std::string trace) : limit_(limit), seed_(seed), trace_(std::move(trace)) {
+  public:
+    Watchdog(double limit, uint64_t seed, std::string trace)
+        : limit_(limit), seed_(seed), trace_(std::move(trace)) {
         thread_ = std::thread([this] { watch(); });
     }
     ~Watchdog() {
@@ -101,7 +104,7 @@ public:
     }
     void frameEnded() { start_ = -1.0; }
 
-private:
+  private:
     void watch() {
         while (!stop_) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -130,7 +133,7 @@ private:
 Monkey::Monkey(drive::Driver driver, Options options)
     : d_(std::move(driver)), options_(std::move(options)), rng_(options_.seed) {
     if (options_.mapEvery < 1) options_.mapEvery = 1;
-    legSpan_ = std::max(60L, options_.routeFrames);
+    options_.routeFrames = std::max(60L, options_.routeFrames);
     if (!options_.print) options_.print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     d_.hooks().beforeFrame = [this] { beforeFrame(); };
     d_.hooks().say = [this](const std::string& line) {
@@ -210,11 +213,12 @@ std::string Monkey::summary(const Report& r) {
     std::string scenes;
     for (const auto& [scene, frames] : r.scenes) scenes += " " + std::to_string(scene);
     char buf[512];
-    std::snprintf(buf, sizeof buf,
-                  "%ld events, %ld frames (%.0f s of play), %ld restarts, %ld walks to the map, %ld route "
-                  "stretches (%ld to the route's end, %ld to a step it could not do), most work in a frame %ld",
-                  r.events, r.frames, static_cast<double>(r.frames) / 60.0, r.restarts, r.walks, r.legs, r.legsToEnd,
-                  r.legsBroken, r.mostWork);
+    std::snprintf(
+        buf, sizeof buf,
+        "%ld events, %ld frames (%.0f s of play), %ld restarts, %ld walks to the map, %ld route "
+        "stretches (%ld to the route's end, %ld to a step it could not do), most work in a frame %ld",
+        r.events, r.frames, static_cast<double>(r.frames) / 60.0, r.restarts, r.walks, r.legs, r.legsToEnd,
+        r.legsBroken, r.mostWork);
     std::string out = buf;
     if (r.slowestFrame > 0.0) {
         std::snprintf(buf, sizeof buf, ", slowest frame %.3f s", r.slowestFrame);
@@ -236,7 +240,8 @@ void Monkey::emit(Step step) {
 void Monkey::exec(const Step& s) {
     const std::string& v = s.verb;
     if (v == "down") {
-        fingerDown(toInt(s.arg(0)), {static_cast<float>(toNumber(s.arg(1))), static_cast<float>(toNumber(s.arg(2)))});
+        fingerDown(toInt(s.arg(0)),
+                   {static_cast<float>(toNumber(s.arg(1))), static_cast<float>(toNumber(s.arg(2)))});
     } else if (v == "move") {
         const int id = toInt(s.arg(0));
         const eng::Vec2 at{static_cast<float>(toNumber(s.arg(1))), static_cast<float>(toNumber(s.arg(2)))};
@@ -272,7 +277,9 @@ void Monkey::exec(const Step& s) {
     } else if (v == "map") {
         walkToMap();
     } else if (v == "route") {
-        routeLeg(toInt(s.arg(0)));
+        const int from = toInt(s.arg(0));
+        if (from < 0) throw std::invalid_argument(s.arg(0));
+        routeLeg(static_cast<size_t>(from), toInt(s.arg(1)));
     } else if (v == "end") {
         endEvent();
     } else {
@@ -396,12 +403,19 @@ std::string Monkey::where() const {
     std::string popUps;
     for (const eng::Node* n : UiLayer::getInstance()->childrenInOrder()) popUps += " " + viewName(n);
     if (!popUps.empty()) out += ", pop-ups" + popUps;
+    std::string dialogs;
+    for (const eng::Node* n : eng::Engine::instance().runningScene()->childrenInOrder())
+        if (dynamic_cast<const BaseView*>(n) && n != UiLayer::getInstance()) dialogs += " " + viewName(n);
+    if (!dialogs.empty()) out += ", on the scene" + dialogs;
+    if (eng::Node* start = d_.find("kaishi"))
+        out += std::string(", start button") + (start->isVisible() ? "" : " hidden") + " at opacity " +
+               std::to_string(start->getOpacity());
     out += ", fingers down " + std::to_string(fingers_.size());
     if (const eng::Node* c = drive::Driver::copy()) {
         char buf[160];
         const eng::Vec2 at = drive::Driver::worldOf(c);
-        std::snprintf(buf, sizeof buf, ", dragged copy at (%.0f, %.0f)%s, opacity %d, %zu actions", at.x, at.y,
-                      c->isVisible() ? "" : " hidden", c->getOpacity(), c->getNumberOfRunningActions());
+        std::snprintf(buf, sizeof buf, ", dragged copy at (%.0f, %.0f)%s, opacity %d, %zu actions", at.x,
+                      at.y, c->isVisible() ? "" : " hidden", c->getOpacity(), c->getNumberOfRunningActions());
         out += buf;
     }
     return out;
@@ -417,19 +431,30 @@ void Monkey::walkToMap() {
         d_.host().foreground();
     }
     using drive::Driver;
-    auto mapStands = [] { return Driver::currentScene() == SCENE_MAP && Driver::showing<MapView>() && Driver::overlayGone(); };
+    auto mapStands = [] {
+        return Driver::currentScene() == SCENE_MAP && Driver::showing<MapView>() && Driver::overlayGone();
+    };
     auto mapReady = [&] { return mapStands() && Driver::showing<MapView>()->getTapsAllowed(); };
     for (int attempt = 0; attempt < 16; ++attempt) {
         eng::Scene* scene = eng::Engine::instance().runningScene();
         if (!scene) fail("no running scene");
-        // Dialogs on the scene (the exit dialog, its more-apps page), then pop-ups, topmost first.
-        eng::Node* close = nullptr;
-        for (const char* name : {"app_view", "tuichu_view"})
-            if (!close) close = visibleNamed(scene->getChildByName(name), "close");
-        const std::vector<eng::Node*> popUps = UiLayer::getInstance()->getChildren();
-        for (auto it = popUps.rbegin(); !close && it != popUps.rend(); ++it) close = visibleNamed(*it, "close");
-        if (close) {
-            d_.tap(close);
+        // Dialogs and panels on the scene above the game's layers, and the pop-ups of UiLayer,
+        // the topmost first: their "close". One that does not answer (another takes the touches
+        // first) is followed by the next on the next try.
+        std::vector<eng::Node*> closes;
+        const std::vector<eng::Node*> onScene = scene->getChildren();
+        for (auto it = onScene.rbegin(); it != onScene.rend(); ++it) {
+            if (*it == UiLayer::getInstance()) {
+                const std::vector<eng::Node*> popUps = UiLayer::getInstance()->getChildren();
+                for (auto p = popUps.rbegin(); p != popUps.rend(); ++p)
+                    if (eng::Node* c = visibleNamed(*p, "close")) closes.push_back(c);
+            } else if (*it != MainLayer::getInstance() && *it != ButtonLayer::getInstance() &&
+                       *it != EffectLayer::getInstance()) {
+                if (eng::Node* c = visibleNamed(*it, "close")) closes.push_back(c);
+            }
+        }
+        if (!closes.empty()) {
+            d_.tap(closes[static_cast<size_t>(attempt) % closes.size()]);
             d_.seconds(1.0);
             continue;
         }
@@ -454,7 +479,8 @@ void Monkey::walkToMap() {
             d_.waitFor([&] { return mapReady() || Driver::currentScene() != SCENE_MAP; }, 3.0);
             continue;
         }
-        if (Driver::currentScene() == SCENE_LOGO || Driver::currentScene() == SCENE_NONE || !Driver::overlayGone()) {
+        if (Driver::currentScene() == SCENE_LOGO || Driver::currentScene() == SCENE_NONE ||
+            !Driver::overlayGone()) {
             // The logo waits for the Java side's splash report; a switch waits for its overlay.
             d_.seconds(2.0);
             continue;
@@ -472,17 +498,18 @@ void Monkey::walkToMap() {
 
 // ---- a stretch of the route
 
-void Monkey::routeLeg(long frames) {
+void Monkey::routeLeg(size_t from, long frames) {
     ++report_.legs;
     // The route starts on the map, with its own finger (0) up.
-    if (!fingers_.empty() || !(drive::Driver::currentScene() == SCENE_MAP && drive::Driver::showing<MapView>()))
+    if (!fingers_.empty() ||
+        !(drive::Driver::currentScene() == SCENE_MAP && drive::Driver::showing<MapView>()))
         return;
     legFramesLeft_ = frames;
     inLeg_ = true;
     const long before = report_.frames;
     std::string outcome = "stopped";
     try {
-        drive::playRouteFromMap(d_);
+        drive::playRouteFromMap(d_, from);
         outcome = "at its end";
     } catch (const LegEnd&) {
         // The step's own bookkeeping after its frame did not run: a lift in it counts from now.
@@ -492,13 +519,13 @@ void Monkey::routeLeg(long frames) {
     }
     inLeg_ = false;
     legFramesLeft_ = 0;
-    if (outcome == "at its end") {
+    if (outcome == "at its end")
         ++report_.legsToEnd;
-        legSpan_ = std::max(60L, std::min(options_.routeFrames, report_.frames - before + 600));
-    } else if (outcome != "stopped") {
+    else if (outcome != "stopped")
         ++report_.legsBroken;
-    }
-    if (options_.echo) options_.print("  route " + outcome);
+    if (options_.echo)
+        options_.print("  route " + outcome + " after " + std::to_string(report_.frames - before) +
+                       " frames");
     if (d_.fingerDown()) fingers_[0] = d_.finger();
 }
 
@@ -635,7 +662,8 @@ void Monkey::nativeCall() {
     if (string != chance(0.08)) {  // now and then the wrong form, which the Java side skips
         const int kind = between(0, 9);
         if (kind < 4) {
-            args.push_back(textArg(chance(0.5) ? "org.promo.exit1,org.promo.hot3,org.horsecare.other" : "org.promo.new2"));
+            args.push_back(textArg(chance(0.5) ? "org.promo.exit1,org.promo.hot3,org.horsecare.other"
+                                               : "org.promo.new2"));
             note = "a normal list";
         } else if (kind == 4) {
             args.push_back("null");
@@ -694,8 +722,13 @@ void Monkey::playEvent(long index) {
     if (roll < 930) return nativeCall();
     if (roll < 945) return emit({"restart", {}, "the player opens the game again"});
     if (roll < 970) {
+        const std::vector<drive::RouteStretch>& stretches = drive::routeFromMap();
+        const int from = between(0, static_cast<int>(stretches.size()) - 1);
         emit({"map", {}, "to the route"});
-        return emit({"route", {std::to_string(between(60, static_cast<int>(legSpan_)))}, ""});
+        return emit(
+            {"route",
+             {std::to_string(from), std::to_string(between(60, static_cast<int>(options_.routeFrames)))},
+             std::string("from ") + stretches[static_cast<size_t>(from)].name});
     }
     tapNode();
 }

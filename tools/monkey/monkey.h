@@ -18,9 +18,9 @@
 // registered (every one in eng::JavaNatives, so new ones are covered), with a normal argument or
 // an odd one (empty, separators only, 64 KiB, broken UTF-8, a NUL inside, a null string, the
 // wrong form), at once or from the Java side's queue; a restart of the game on the same data
-// folder; and, now and then, a stretch of the play-through's route from the map
-// (drive::playRouteFromMap, stopped after a random number of frames), so that drags reach
-// deep into each game the route plays. When the game asks the Java side to exit, the app is
+// folder; and, now and then, a part of the play-through's route from the map, from a random
+// stretch of it on (drive::playRouteFromMap) and stopped after a random number of frames, so
+// that drags reach deep into each game the route plays. When the game asks the Java side to exit, the app is
 // restarted, as a player would open it again. Every Options::mapEvery events or so the monkey
 // walks back to the map as a player would (lifts its fingers, closes dialogs and pop-ups, agrees
 // to the policy, waits out the logo, taps the title's start or the map button).
@@ -49,7 +49,8 @@
 //                                (trace.h), or "null" (the string form with a null jstring)
 //   later DELAY CLASS METHOD [ARG]  the same from the Java side's queue, DELAY seconds later
 //   map                          the walk back to the map
-//   route N                      the route from the map, stopped after N frames (or at its end)
+//   route K N                    the route from the map, from its stretch K on
+//                                (drive::routeFromMap()), stopped after N frames or at its end
 //   end                          the event is over: the checks run
 #pragma once
 
@@ -72,25 +73,24 @@ namespace monkey {
 struct Options {
     uint64_t seed = 1;
     long events = 1000;
-    std::string tracePath;      // where the trace is written ("": nowhere)
-    int mapEvery = 300;         // a walk to the map every mapEvery events on average (at least 1)
-    // The most frames a stretch of the route plays (at least 60); once a stretch has reached
-    // the route's end, stretches play at most that length and 10 s more.
-    long routeFrames = 20000;
-    double frameLimit = 0.0;    // wall-clock seconds a frame may take; 0: not measured
-    bool echo = false;          // print every step as it is played
+    std::string tracePath;  // where the trace is written ("": nowhere)
+    int mapEvery = 300;     // a walk to the map every mapEvery events on average (at least 1)
+    // The most frames a part of the route plays (at least 60).
+    long routeFrames = 12000;
+    double frameLimit = 0.0;  // wall-clock seconds a frame may take; 0: not measured
+    bool echo = false;        // print every step as it is played
     // Where the monkey's lines go (progress, the summary); stdout when empty.
     std::function<void(const std::string&)> print;
 };
 
 struct Report {
-    long events = 0;        // events played (all of them unless a check failed)
+    long events = 0;  // events played (all of them unless a check failed)
     long frames = 0;
     long restarts = 0;
-    long walks = 0;         // walks back to the map
-    long legs = 0;          // stretches of the route played
-    long legsToEnd = 0;     // of which reached the route's end
-    long legsBroken = 0;    // of which came to a step the route could not do (the game was elsewhere)
+    long walks = 0;              // walks back to the map
+    long legs = 0;               // stretches of the route played
+    long legsToEnd = 0;          // of which reached the route's end
+    long legsBroken = 0;         // of which came to a step the route could not do (the game was elsewhere)
     std::map<int, long> scenes;  // frames run in each scene (CURRENTSCENE)
     double slowestFrame = 0.0;   // wall-clock seconds (measured with Options::frameLimit only)
     long mostWork = 0;           // the largest work count of a frame
@@ -100,7 +100,7 @@ struct Report {
 };
 
 class Monkey {
-public:
+  public:
     // Nodes + running actions + live particles before a frame, beyond what a second holds
     // (the benchmarks step an eased action in ~40 ns and visit a node in less).
     static constexpr long kWorkLimit = 5'000'000;
@@ -119,7 +119,7 @@ public:
     // One line of the summary (events, frames, scenes, restarts, walks, legs, work).
     static std::string summary(const Report& report);
 
-private:
+  private:
     struct Failure;
     struct LegEnd;
 
@@ -133,7 +133,7 @@ private:
     void callNative(const Step& step, bool later);
     void restart();
     void walkToMap();
-    void routeLeg(long frames);
+    void routeLeg(size_t from, long frames);
     void endEvent();
     [[noreturn]] void fail(const std::string& what) const;
     std::string where() const;
@@ -165,7 +165,6 @@ private:
     bool background_ = false;
     long exitsSeen_ = 0;
     long legFramesLeft_ = 0;  // > 0 while a route stretch plays
-    long legSpan_ = 0;        // frames a route stretch may play
     bool inLeg_ = false;
     long nextWalk_ = 0;
     long event_ = 0;

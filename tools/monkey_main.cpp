@@ -1,10 +1,12 @@
-// monkey [--seed N] [--events N] [--out DIR] [--map-every N] [--frame-limit S] [--echo]
+// monkey [--seed N] [--events N] [--out DIR] [--map-every N] [--route-frames N] [--frame-limit S]
+//        [--echo]
 // monkey --replay TRACE [--out DIR] [--frame-limit S] [--echo]
 //
 // Plays the game at random from a first start (tools/monkey/monkey.h): N events (default
 // 1000) from seed N (default: a fresh one, printed), checking the game after every event. The
 // game's data folder is OUT/data, emptied first; the trace goes to OUT/trace.txt (OUT defaults
 // to "monkey_out"). --replay plays a trace again, with the same checks, on an emptied OUT/data.
+// --route-frames N bounds the frames of each part of the route played (Options::routeFrames);
 // --frame-limit S also fails a frame that takes more than S wall-clock seconds (and ends a frame
 // that runs 20 times that); --echo prints every step. Prints "monkey: seed S, ..." first, a
 // summary line, then "monkey: 0 failures" or "monkey: FAILED at event E (seed S): WHAT" with
@@ -27,10 +29,10 @@
 namespace {
 
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: monkey [--seed N] [--events N] [--out DIR] [--map-every N] [--frame-limit S] [--echo]\n"
-        "       monkey --replay TRACE [--out DIR] [--frame-limit S] [--echo]\n");
+    std::fprintf(stderr,
+                 "usage: monkey [--seed N] [--events N] [--out DIR] [--map-every N] [--route-frames N]\n"
+                 "              [--frame-limit S] [--echo]\n"
+                 "       monkey --replay TRACE [--out DIR] [--frame-limit S] [--echo]\n");
     return 2;
 }
 
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
             options.events = static_cast<long>(v);
         } else if (a == "--map-every") {
             options.mapEvery = static_cast<int>(v);
+        } else if (a == "--route-frames") {
+            options.routeFrames = static_cast<long>(v);
         } else if (a == "--frame-limit") {
             options.frameLimit = v;
         } else {

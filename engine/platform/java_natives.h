@@ -21,7 +21,7 @@ using NativeFn = void (*)(JNIEnv*, jobject);
 using NativeStringFn = void (*)(JNIEnv*, jobject, jstring);
 
 class JavaNatives : public Service {
-  public:
+public:
     static JavaNatives& get();
 
     struct Entry {
@@ -36,7 +36,7 @@ class JavaNatives : public Service {
     // Every registered native by (class name, method name), in name order.
     const std::map<std::pair<std::string, std::string>, Entry>& entries() const { return entries_; }
 
-  private:
+private:
     std::map<std::pair<std::string, std::string>, Entry> entries_;
 };
 
@@ -47,7 +47,6 @@ std::string jniMangle(const std::string& name);
 
 // "Java_" + mangled package + "_" + mangled class + "_" + mangled method; the package may be
 // written with dots or slashes ("org.example.game"). An empty package leaves out its part.
-std::string jniSymbolName(const std::string& package, const std::string& className,
-                          const std::string& method);
+std::string jniSymbolName(const std::string& package, const std::string& className, const std::string& method);
 
 }  // namespace eng

@@ -13,9 +13,7 @@ namespace eng {
 // Defined in scripted_jni.cpp.
 const JNINativeInterface_& scriptedJniTable();
 
-ScriptedJavaSide& ScriptedJavaSide::get() {
-    return Engine::instance().service<ScriptedJavaSide>();
-}
+ScriptedJavaSide& ScriptedJavaSide::get() { return Engine::instance().service<ScriptedJavaSide>(); }
 
 ScriptedJavaSide::ScriptedJavaSide() {
     box_.env.functions = &scriptedJniTable();
@@ -27,9 +25,7 @@ ScriptedJavaSide::~ScriptedJavaSide() {
     if (bridge && bridge->env() == env()) bridge->setEnv(nullptr);
 }
 
-void ScriptedJavaSide::install() {
-    JavaBridge::get().setEnv(env());
-}
+void ScriptedJavaSide::install() { JavaBridge::get().setEnv(env()); }
 
 void ScriptedJavaSide::define(const std::string& method, const std::string& signature,
                               std::optional<std::string> answer) {
@@ -93,13 +89,12 @@ void ScriptedJavaSide::schedule(double delay, const std::string& className, cons
     pending_.push_back(std::move(c));
 }
 
-void ScriptedJavaSide::callNativeAfter(double delaySeconds, const std::string& className,
-                                       const std::string& method) {
+void ScriptedJavaSide::callNativeAfter(double delaySeconds, const std::string& className, const std::string& method) {
     schedule(delaySeconds, className, method, std::nullopt);
 }
 
-void ScriptedJavaSide::callNativeAfter(double delaySeconds, const std::string& className,
-                                       const std::string& method, const std::string& arg) {
+void ScriptedJavaSide::callNativeAfter(double delaySeconds, const std::string& className, const std::string& method,
+                                       const std::string& arg) {
     schedule(delaySeconds, className, method, arg);
 }
 
@@ -144,8 +139,8 @@ bool ScriptedJavaSide::invokeNative(const std::string& className, const std::str
     // The native has returned: its local references go, as when a JVM pops the native frame.
     objects_.erase(objects_.lower_bound(mark), objects_.end());
     if (exception_) {
-        logWrite(LogLevel::Warn, "java", "native %s.%s left a Java exception pending (cleared)",
-                 className.c_str(), method.c_str());
+        logWrite(LogLevel::Warn, "java", "native %s.%s left a Java exception pending (cleared)", className.c_str(),
+                 method.c_str());
         exception_ = false;
     }
     return true;
@@ -156,8 +151,7 @@ void ScriptedJavaSide::framePosted(float) {
     double now = Engine::instance().time() + 1e-6;
     uint64_t frame = Engine::instance().frameIndex();
     std::vector<NativeCall> due, later;
-    for (NativeCall& c : pending_)
-        (c.due <= now && c.afterFrame < frame ? due : later).push_back(std::move(c));
+    for (NativeCall& c : pending_) (c.due <= now && c.afterFrame < frame ? due : later).push_back(std::move(c));
     pending_.swap(later);
     std::sort(due.begin(), due.end(), [](const NativeCall& a, const NativeCall& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;

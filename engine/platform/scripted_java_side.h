@@ -37,18 +37,18 @@
 namespace eng {
 
 struct JavaCall {
-    std::string className;  // as given to FindClass ('/' separated)
+    std::string className;           // as given to FindClass ('/' separated)
     std::string method;
     std::string signature;
-    std::vector<std::string> args;  // Strings as UTF-8 (null ""), other values in decimal
-    double time = 0.0;              // Engine::time()
-    uint64_t frame = 0;             // Engine::frameIndex()
+    std::vector<std::string> args;   // Strings as UTF-8 (null ""), other values in decimal
+    double time = 0.0;               // Engine::time()
+    uint64_t frame = 0;              // Engine::frameIndex()
 };
 
 struct ScriptedJni;
 
 class ScriptedJavaSide : public Service {
-  public:
+public:
     static ScriptedJavaSide& get();
     ScriptedJavaSide();
     ~ScriptedJavaSide() override;
@@ -91,7 +91,7 @@ class ScriptedJavaSide : public Service {
 
     void framePosted(float dt) override;
 
-  private:
+private:
     friend struct ScriptedJni;
 
     struct Box {

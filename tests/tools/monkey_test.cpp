@@ -49,7 +49,7 @@ std::map<std::string, std::string> filesBelow(const std::string& dir) {
 }
 
 class MonkeyTest : public GameSession<> {
-  protected:
+protected:
     monkey::Options options(const std::string& folder) {
         setup().dataDir = dataDir() + "/" + folder;
         monkey::Options o;

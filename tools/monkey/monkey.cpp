@@ -89,7 +89,7 @@ struct Monkey::LegEnd {};
 
 // Ends the process when one frame runs far past the frame limit (a frame that never ends).
 class Monkey::Watchdog {
-  public:
+public:
     Watchdog(double limit, uint64_t seed, std::string trace)
         : limit_(limit), seed_(seed), trace_(std::move(trace)) {
         thread_ = std::thread([this] { watch(); });
@@ -104,7 +104,7 @@ class Monkey::Watchdog {
     }
     void frameEnded() { start_ = -1.0; }
 
-  private:
+private:
     void watch() {
         while (!stop_) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));

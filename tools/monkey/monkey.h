@@ -100,7 +100,7 @@ struct Report {
 };
 
 class Monkey {
-  public:
+public:
     // Nodes + running actions + live particles before a frame, beyond what a second holds
     // (the benchmarks step an eased action in ~40 ns and visit a node in less).
     static constexpr long kWorkLimit = 5'000'000;
@@ -119,7 +119,7 @@ class Monkey {
     // One line of the summary (events, frames, scenes, restarts, walks, legs, work).
     static std::string summary(const Report& report);
 
-  private:
+private:
     struct Failure;
     struct LegEnd;
 

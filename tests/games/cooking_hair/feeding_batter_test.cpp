@@ -11,7 +11,7 @@
 namespace {
 
 class FeedingBatterTest : public FeedingSession {
-protected:
+  protected:
     static eng::Vec2 area() { return worldOf(ui("jiaoban/dao_area")); }
     static float bar() { return static_cast<eng::LoadingBar*>(ui("jdt/loading"))->getPercent(); }
     static int layer(int k) { return ui("jiaoban/wan/jiaoban" + std::to_string(k))->getOpacity(); }
@@ -37,9 +37,12 @@ TEST_F(FeedingBatterTest, EachIngredientPoursWithItsPictureAnimationAndSoundsThe
     };
     const Pour pours[] = {
         {"jidan", "", "3_dajidan_anim", "Brackenmere/baikaijidan.mp3"},
-        {"mianfen", "qx_3weishi/qx_guocheng/jiaoban/qx_mianfen2.png", "3_daomianfen_anim", "Brackenmere/daomianfen.mp3"},
-        {"niunai", "qx_3weishi/qx_guocheng/jiaoban/qx_niunai2.png", "3_daoniunai_anim", "Brackenmere/daoshui.mp3"},
-        {"tang", "qx_3weishi/qx_guocheng/jiaoban/qx_baitang1.png", "3_daotang_anim", "Brackenmere/daomianfen.mp3"},
+        {"mianfen", "qx_3weishi/qx_guocheng/jiaoban/qx_mianfen2.png", "3_daomianfen_anim",
+         "Brackenmere/daomianfen.mp3"},
+        {"niunai", "qx_3weishi/qx_guocheng/jiaoban/qx_niunai2.png", "3_daoniunai_anim",
+         "Brackenmere/daoshui.mp3"},
+        {"tang", "qx_3weishi/qx_guocheng/jiaoban/qx_baitang1.png", "3_daotang_anim",
+         "Brackenmere/daomianfen.mp3"},
         {"ganlanyou", "qx_3weishi/qx_guocheng/jiaoban/qx_ganlany1.png", "3_daoganlanyou_anim",
          "Brackenmere/daoshui.mp3"},
     };
@@ -203,7 +206,8 @@ TEST_F(FeedingBatterTest, TheHintThenTheStickClampedCountingEveryMoveWithPuffsAn
     // Done: only the top layer is seen, the stick leaves, the tray comes; later moves count nothing.
     EXPECT_FALSE(view()->isStirReady);
     EXPECT_EQ(layer(3), 255);
-    for (int k = 0; k <= 2; ++k) EXPECT_FALSE(ui("jiaoban/wan/jiaoban" + std::to_string(k))->isVisible()) << k;
+    for (int k = 0; k <= 2; ++k)
+        EXPECT_FALSE(ui("jiaoban/wan/jiaoban" + std::to_string(k))->isVisible()) << k;
     EXPECT_TRUE(ui("dao")->isVisible());
     moveTo(mid + eng::Vec2{5.f, 0.f});
     EXPECT_EQ(view()->stirCount, 255);

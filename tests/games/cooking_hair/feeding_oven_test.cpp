@@ -9,7 +9,7 @@
 namespace {
 
 class FeedingOvenTest : public FeedingSession {
-protected:
+  protected:
     static float bakeBar() { return static_cast<eng::LoadingBar*>(ui("kao/jdt/loading"))->getPercent(); }
     static eng::Node* ovenTray() { return ui("kao/kaoxiang/kaopan"); }
     static eng::Node* tableTray() { return ui("dao/kaopan"); }

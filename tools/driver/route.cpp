@@ -13,8 +13,11 @@
 #include "shell/app/print_screen_view.h"
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
+#include "tools/driver/dressup_driver.h"
 #include "tools/driver/feeding_driver.h"
+#include "tools/driver/hair_driver.h"
 #include "tools/driver/language_driver.h"
+#include "tools/driver/makeup_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
 #include "tools/driver/shopping_driver.h"
@@ -129,6 +132,25 @@ void playFeeding(Driver& d) {
     FeedingDriver(d).playToFinale();
 }
 
+void playHair(Driver& d) {
+    playCareScene<HairDriver, QXGAMEZhiZuoTouFaView>(d, SCENE_TOUFA, "hair");
+}
+
+void playMakeup(Driver& d) {
+    MakeupDriver m(d);
+    m.playToFinale();
+    m.nextToDressup();
+}
+
+void playDressUp(Driver& d) {
+    DressUpDriver s(d);
+    if (!Driver::showing<QXGAMEZhuangBanView>()) s.openFromMap();
+    s.waitForScreen<QXGAMEZhuangBanView>(SCENE_ZHUANGBAN, "the dress-up scene", 6.0);
+    s.shot("dressup");
+    s.playToFinale();
+    s.nextToMap();
+}
+
 void playRoute(Driver& d) {
     if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
     const PromotionDriver promotion(d);
@@ -146,6 +168,10 @@ void playRoute(Driver& d) {
     playShopping(d);
     playFeeding(d);
     nextToMap(d, "map_after_feeding");
+    playHair(d);
+    nextToMap(d, "map_after_hair");
+    playMakeup(d);
+    playDressUp(d);
 }
 
 }  // namespace drive

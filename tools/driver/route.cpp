@@ -14,7 +14,9 @@
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
 #include "tools/driver/feeding_driver.h"
+#include "tools/driver/hair_driver.h"
 #include "tools/driver/language_driver.h"
+#include "tools/driver/makeup_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
 #include "tools/driver/shopping_driver.h"
@@ -129,6 +131,16 @@ void playFeeding(Driver& d) {
     FeedingDriver(d).playToFinale();
 }
 
+void playHair(Driver& d) {
+    playCareScene<HairDriver, QXGAMEZhiZuoTouFaView>(d, SCENE_TOUFA, "hair");
+}
+
+void playMakeup(Driver& d) {
+    MakeupDriver m(d);
+    m.playToFinale();
+    m.nextToDressup();
+}
+
 void playRoute(Driver& d) {
     if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
     const PromotionDriver promotion(d);
@@ -146,6 +158,9 @@ void playRoute(Driver& d) {
     playShopping(d);
     playFeeding(d);
     nextToMap(d, "map_after_feeding");
+    playHair(d);
+    nextToMap(d, "map_after_hair");
+    playMakeup(d);
 }
 
 }  // namespace drive

@@ -23,10 +23,16 @@
 //   playShopping     on the map: level 3, the ten wishes, Next to the feeding game
 //   playFeeding      on the feeding scene (from the shopping game's Next): the cake baked,
 //                    cut fruit, decorated and fed, to the finale (FeedingDriver::playToFinale)
+//   playHair         on the map: level 4, the hair game from its first dialogue through the style
+//                    pop-up (style 1) to its finale (HairDriver::playToFinale)
+//   playMakeup       on the map: level 5, the makeup game from its first dialogue through the
+//                    five brushes and the pupils to its finale, Next to the dress-up scene
+//                    (MakeupDriver::playToFinale, nextToDressup)
 //   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playTreatment, nextToMap,
-//                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap
+//                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap,
+//                    playHair, nextToMap, playMakeup
 #pragma once
 
 #include <string>
@@ -45,6 +51,8 @@ void playSpa(Driver& d);
 void playTopButtons(Driver& d);
 void playShopping(Driver& d);
 void playFeeding(Driver& d);
+void playHair(Driver& d);
+void playMakeup(Driver& d);
 void playRoute(Driver& d);
 
 }  // namespace drive

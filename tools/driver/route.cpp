@@ -13,10 +13,12 @@
 #include "shell/app/print_screen_view.h"
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
+#include "tools/driver/dressup_driver.h"
 #include "tools/driver/feeding_driver.h"
 #include "tools/driver/hair_driver.h"
 #include "tools/driver/language_driver.h"
 #include "tools/driver/makeup_driver.h"
+#include "tools/driver/policy_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
 #include "tools/driver/shopping_driver.h"
@@ -55,7 +57,10 @@ void playTitleLanguages(Driver& d) {
 }
 
 void playPromotion(Driver& d) {
-    PromotionDriver(d).playExitDialog();
+    PromotionDriver promotion(d);
+    promotion.playExitDialog();
+    promotion.showMoreGames();
+    PolicyDriver(d).playPolicyPanel();
 }
 
 namespace {
@@ -141,6 +146,15 @@ void playMakeup(Driver& d) {
     m.nextToDressup();
 }
 
+void playDressUp(Driver& d) {
+    DressUpDriver s(d);
+    if (!Driver::showing<QXGAMEZhuangBanView>()) s.openFromMap();
+    s.waitForScreen<QXGAMEZhuangBanView>(SCENE_ZHUANGBAN, "the dress-up scene", 6.0);
+    s.shot("dressup");
+    s.playToFinale();
+    s.nextToMap();
+}
+
 void playRoute(Driver& d) {
     if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
     const PromotionDriver promotion(d);
@@ -161,6 +175,7 @@ void playRoute(Driver& d) {
     playHair(d);
     nextToMap(d, "map_after_hair");
     playMakeup(d);
+    playDressUp(d);
 }
 
 }  // namespace drive

@@ -10,7 +10,10 @@
 //                    (LanguageDriver::playEveryLanguage)
 //   playPromotion    on the title, with the game pointed at a promotion server
 //                    (PromotionDriver::startPromotion): the Back key's exit dialog with three
-//                    promoted apps, its more-apps page, both closed (PromotionDriver::playExitDialog)
+//                    promoted apps, its more-apps page, both closed (PromotionDriver::playExitDialog);
+//                    the title's more-games carousel with its three apps (showMoreGames); the
+//                    title's policy button's panel with the server's text, scrolled and closed
+//                    (PolicyDriver::playPolicyPanel)
 //   playTreatment    on the map: level 1, the treatment from its first dialogue through every
 //                    pop-up to its finale (TreatmentDriver::playToFinale)
 //   nextToMap        the Next button (shown if a game holds it back), back to the map, which
@@ -28,11 +31,14 @@
 //   playMakeup       on the map: level 5, the makeup game from its first dialogue through the
 //                    five brushes and the pupils to its finale, Next to the dress-up scene
 //                    (MakeupDriver::playToFinale, nextToDressup)
+//   playDressUp      on the dress-up scene (from the makeup game's Next; from the map it goes
+//                    through level 5 and that Next first): the seven categories, one item each,
+//                    the tool bar's btn_ok, the finale, Next back to the map
 //   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playTreatment, nextToMap,
 //                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap,
-//                    playHair, nextToMap, playMakeup
+//                    playHair, nextToMap, playMakeup, playDressUp
 #pragma once
 
 #include <string>
@@ -53,6 +59,7 @@ void playShopping(Driver& d);
 void playFeeding(Driver& d);
 void playHair(Driver& d);
 void playMakeup(Driver& d);
+void playDressUp(Driver& d);
 void playRoute(Driver& d);
 
 }  // namespace drive

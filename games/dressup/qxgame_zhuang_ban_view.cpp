@@ -43,6 +43,7 @@ void QXGAMEZhuangBanView::onRun() {
     data->setZhuangBanXiangLianQXGAME(0);
     data->setZhuangBanLianYiQXGAME(0);
 
+    addSaveFaceYDQXGAME();
     addZhuangBanTouShiQXGAME(false);
     addZhuangBanShouNaQXGAME(false);
     addZhuangBanXiangLianQXGAME(false);

@@ -13,7 +13,7 @@
 // onRun, in this order: the two layouts; the list created, added (at z kListZ) and hidden; the tool bar
 // created, added and hidden; collar, head ornament, leg wraps, garment and tail ornament set to 0
 // in DataManager (the mane and the tail keep what the hair game or an earlier visit stored); the
-// stored look drawn without particles (head ornament, leg wraps, collar, tail
+// stored look drawn without particles (the face snapshot, head ornament, leg wraps, collar, tail
 // ornament, mane, garment, tail); "dhk1" and "dhk2" hidden; "particle_ditu.plist" at the window's
 // centre; "ren" at scale 0.45; 1.2 s later (an action on the view) the bar slides in from below
 // (TOOL_COME_FROM_BOTTOM).

@@ -2,6 +2,7 @@
 // resets and draws at the start, the tool bar's entrance, the horse's zoom, touches on the scene
 // and the two confirm buttons, a second visit, and a finger still down when Next's finale
 // changes the scene.
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "shell/app/map_view.h"
 #include "shell/app/screen_manager.h"
@@ -61,6 +62,10 @@ TEST_F(DressUpSceneTest, StartResetsFiveChoicesKeepsManeAndTailAndBringsTheBarAf
     EXPECT_TRUE(ui("ren/weiba")->isVisible());
     EXPECT_FALSE(ui("ren/weiba_moren")->isVisible());
     EXPECT_EQ(playedSince("huanzhuang.mp3", 0.0) + playedSince("xiaochenggong.mp3", 0.0), 0);
+    // The face captured when the makeup game was left by Next now stands on the horse's face.
+    ASSERT_NE(data()->getSaveFaceYDQXGAME(), nullptr);
+    ASSERT_EQ(ui("ren/face")->getChildren().size(), 1u);
+    EXPECT_EQ(ui("ren/face")->getChildren().front(), static_cast<eng::Node*>(data()->getSaveFaceYDQXGAME()));
 
     EXPECT_EQ(v->getUIBgNode()->getLocalZOrder(), -2);
     EXPECT_FLOAT_EQ(horseScale(), 0.45f);

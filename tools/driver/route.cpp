@@ -18,6 +18,7 @@
 #include "tools/driver/hair_driver.h"
 #include "tools/driver/language_driver.h"
 #include "tools/driver/makeup_driver.h"
+#include "tools/driver/policy_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
 #include "tools/driver/shopping_driver.h"
@@ -56,7 +57,10 @@ void playTitleLanguages(Driver& d) {
 }
 
 void playPromotion(Driver& d) {
-    PromotionDriver(d).playExitDialog();
+    PromotionDriver promotion(d);
+    promotion.playExitDialog();
+    promotion.showMoreGames();
+    PolicyDriver(d).playPolicyPanel();
 }
 
 namespace {

@@ -10,7 +10,10 @@
 //                    (LanguageDriver::playEveryLanguage)
 //   playPromotion    on the title, with the game pointed at a promotion server
 //                    (PromotionDriver::startPromotion): the Back key's exit dialog with three
-//                    promoted apps, its more-apps page, both closed (PromotionDriver::playExitDialog)
+//                    promoted apps, its more-apps page, both closed (PromotionDriver::playExitDialog);
+//                    the title's more-games carousel with its three apps (showMoreGames); the
+//                    title's policy button's panel with the server's text, scrolled and closed
+//                    (PolicyDriver::playPolicyPanel)
 //   playTreatment    on the map: level 1, the treatment from its first dialogue through every
 //                    pop-up to its finale (TreatmentDriver::playToFinale)
 //   nextToMap        the Next button (shown if a game holds it back), back to the map, which

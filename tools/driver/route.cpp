@@ -16,6 +16,7 @@
 #include "tools/driver/language_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
+#include "tools/driver/saddle_driver.h"
 #include "tools/driver/shopping_driver.h"
 #include "tools/driver/spa_driver.h"
 #include "tools/driver/treatment_driver.h"
@@ -124,6 +125,10 @@ void playShopping(Driver& d) {
     ShoppingDriver(d).playToFeeding();
 }
 
+void playSaddle(Driver& d) {
+    playCareScene<SaddleDriver, QXGAMEZhiZuoMaAnView>(d, SCENE_MAAN, "saddle");
+}
+
 void playRoute(Driver& d) {
     if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
     const PromotionDriver promotion(d);
@@ -139,6 +144,8 @@ void playRoute(Driver& d) {
     playTopButtons(d);
     nextToMap(d, "map_back");
     playShopping(d);
+    nextToMap(d, "map_saddle");
+    playSaddle(d);
 }
 
 }  // namespace drive

@@ -7,5 +7,6 @@
 void registerCookingHairScenes() {
     SceneRegistry& scenes = SceneRegistry::get();
     scenes.add(SCENE_WEISHI, [] { return QXGAMEWeiShiView::create(); });
-    scenes.add(SCENE_TOUFA, [] { return BaseView::createView<QXGAMEZhiZuoTouFaView>(); }, SceneAd::Splash);
+    scenes.add(
+        SCENE_TOUFA, [] { return BaseView::createView<QXGAMEZhiZuoTouFaView>(); }, SceneAd::Splash);
 }

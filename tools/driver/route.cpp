@@ -13,6 +13,7 @@
 #include "shell/app/print_screen_view.h"
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
+#include "tools/driver/feeding_driver.h"
 #include "tools/driver/language_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
@@ -125,6 +126,10 @@ void playShopping(Driver& d) {
     ShoppingDriver(d).playToFeeding();
 }
 
+void playFeeding(Driver& d) {
+    FeedingDriver(d).playToFinale();
+}
+
 void playSaddle(Driver& d) {
     playCareScene<SaddleDriver, QXGAMEZhiZuoMaAnView>(d, SCENE_MAAN, "saddle");
 }
@@ -144,7 +149,8 @@ void playRoute(Driver& d) {
     playTopButtons(d);
     nextToMap(d, "map_back");
     playShopping(d);
-    nextToMap(d, "map_saddle");
+    playFeeding(d);
+    nextToMap(d, "map_after_feeding");
     playSaddle(d);
 }
 

@@ -21,13 +21,16 @@
 //                    side's picture path, in the data folder) and hands it to the Java side,
 //                    and whose close button closes it; the column folds in
 //   playShopping     on the map: level 3, the ten wishes, Next to the feeding game
+//   playFeeding      on the feeding scene (from the shopping game's Next): the cake baked,
+//                    cut fruit, decorated and fed, to the finale (FeedingDriver::playToFinale)
 //   playSaddle       on the map: level 6, the saddle-making game from its first dialogue
 //                    through the cut-out pop-up, the four categories and the spray gun to the
 //                    saddle on the horse and the finale (SaddleDriver::playToFinale)
 //   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playTreatment, nextToMap,
-//                    playSpa, playTopButtons, nextToMap, playShopping, nextToMap, playSaddle
+//                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap,
+//                    playSaddle
 #pragma once
 
 #include <string>
@@ -45,6 +48,7 @@ void nextToMap(Driver& d, const std::string& shotName);
 void playSpa(Driver& d);
 void playTopButtons(Driver& d);
 void playShopping(Driver& d);
+void playFeeding(Driver& d);
 void playSaddle(Driver& d);
 void playRoute(Driver& d);
 

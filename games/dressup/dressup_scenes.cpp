@@ -16,9 +16,12 @@ void saveMakeupFace(eng::Node* view) {
 
 void registerDressupScenes() {
     SceneRegistry& scenes = SceneRegistry::get();
-    scenes.add(SCENE_HUAZHUANG, [] { return BaseView::createView<QXGAMEHuaZhuangView>(); }, SceneAd::Interstitial,
-               saveMakeupFace);
-    scenes.add(SCENE_ZHUANGBAN, [] { return BaseView::createView<QXGAMEZhuangBanView>(); }, SceneAd::Interstitial);
-    scenes.add(SCENE_MAAN, [] { return BaseView::createView<QXGAMEZhiZuoMaAnView>(); }, SceneAd::Interstitial);
+    scenes.add(
+        SCENE_HUAZHUANG, [] { return BaseView::createView<QXGAMEHuaZhuangView>(); }, SceneAd::Interstitial,
+        saveMakeupFace);
+    scenes.add(
+        SCENE_ZHUANGBAN, [] { return BaseView::createView<QXGAMEZhuangBanView>(); }, SceneAd::Interstitial);
+    scenes.add(
+        SCENE_MAAN, [] { return BaseView::createView<QXGAMEZhiZuoMaAnView>(); }, SceneAd::Interstitial);
     scenes.add(SCENE_ZHANSHI, [] { return BaseView::createView<QXGAMEZhanShiView>(); });
 }

@@ -17,7 +17,9 @@ constexpr const char* kButtons[] = {"ok", "turn_left", "turn_right", "reduce", "
 }  // namespace
 
 // The usual creation of the game's nodes (allocate, init, autorelease; deleted when init fails).
-func* func::create() { return BaseView::createView<func>(); }
+func* func::create() {
+    return BaseView::createView<func>();
+}
 
 bool func::init() {
     eng::Node* layout = eng::LayoutReader::load(kLayout);
@@ -80,7 +82,9 @@ void func::remove_anim() {
     SoundManager::getInstance()->stopLoopEffect(kTurnSound);
 }
 
-bool func::getIsClickNode(eng::Node* node, eng::Vec2 point) { return BaseView::getIsClickNode(node, point); }
+bool func::getIsClickNode(eng::Node* node, eng::Vec2 point) {
+    return BaseView::getIsClickNode(node, point);
+}
 
 bool func::getIsClickColor(eng::Node* node, const std::string& picture, eng::Vec2 point) {
     return BaseView::getIsClickColor(node, picture, point);
@@ -174,7 +178,8 @@ void func::onTouchEnded(eng::Touch* touch) {
         end_anim();
         node->setScale(1.f);
         sound->playEffect("queren.mp3");
-        d->runAction(eng::Sequence::create(eng::ScaleBy::create(0.25f, 1.05f), eng::ScaleBy::create(0.25f, 0.952381f)));
+        d->runAction(eng::Sequence::create(eng::ScaleBy::create(0.25f, 1.05f),
+                                           eng::ScaleBy::create(0.25f, 0.952381f)));
     } else if (name == "add" || name == "reduce") {
         node->setScale(1.f);
         const bool add = name == "add";

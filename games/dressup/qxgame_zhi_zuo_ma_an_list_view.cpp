@@ -88,20 +88,20 @@ void QXGAMEZhiZuoMaAnListIconView::onClick() {
     switch (getIconStyle()) {
         case MAAN_LIST_YANSE:
             data->setZhuangShiYanSeQXGAME(n);
-            // LOOK view->addZhuangShiYanSeQXGAME(true);
+            view->addZhuangShiYanSeQXGAME(true);
             view->showPenQi(true);
             break;
         case MAAN_LIST_HUAWEN:
             data->setZhuangShiHuaWenQXGAME(n);
-            // LOOK view->addZhuangShiHuaWenQXGAME(true);
+            view->addZhuangShiHuaWenQXGAME(true);
             break;
         case MAAN_LIST_BAOSHI:
             data->setZhuangShiBaoShiQXGAME(n);
-            // LOOK view->addZhuangShiBaoShiQXGAME(true);
+            view->addZhuangShiBaoShiQXGAME(true);
             break;
         case MAAN_LIST_ZHUANGSHI:
             data->setZhuangShiZhuangShiQXGAME(n);
-            // LOOK view->addZhuangShiZhuangShiQXGAME(true);
+            view->addZhuangShiZhuangShiQXGAME(true);
             break;
         default:
             break;

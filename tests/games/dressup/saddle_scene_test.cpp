@@ -132,6 +132,7 @@ TEST_F(SaddleSceneTest, TheFinishedSaddleMissingTheHorseReturnsAndOnItEndsTheGam
     finishSaddle();
     eng::Node* saddle = ui("di/maan");
     eng::Node* place = ui("ren/maan");
+    const float scale = saddle->getScaleX();
     EXPECT_TRUE(place->isVisible());
     EXPECT_FALSE(gun()->getPositionX() < View::kGunX + 1.f);  // sent out
     // Released elsewhere: back on the table, and draggable again.
@@ -141,7 +142,7 @@ TEST_F(SaddleSceneTest, TheFinishedSaddleMissingTheHorseReturnsAndOnItEndsTheGam
     seconds(0.5);
     EXPECT_EQ(copy(), nullptr);
     EXPECT_TRUE(saddle->isVisible());
-    EXPECT_FLOAT_EQ(saddle->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(saddle->getScaleX(), scale);
     EXPECT_EQ(finale(), nullptr);
     // Onto the horse: the drop happens on the move, before the finger lifts.
     ASSERT_TRUE(pick(saddle));

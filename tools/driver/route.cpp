@@ -14,6 +14,7 @@
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
 #include "tools/driver/feeding_driver.h"
+#include "tools/driver/hair_driver.h"
 #include "tools/driver/language_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
@@ -130,6 +131,10 @@ void playFeeding(Driver& d) {
     FeedingDriver(d).playToFinale();
 }
 
+void playHair(Driver& d) {
+    playCareScene<HairDriver, QXGAMEZhiZuoTouFaView>(d, SCENE_TOUFA, "hair");
+}
+
 void playSaddle(Driver& d) {
     playCareScene<SaddleDriver, QXGAMEZhiZuoMaAnView>(d, SCENE_MAAN, "saddle");
 }
@@ -151,6 +156,8 @@ void playRoute(Driver& d) {
     playShopping(d);
     playFeeding(d);
     nextToMap(d, "map_after_feeding");
+    playHair(d);
+    nextToMap(d, "map_after_hair");
     playSaddle(d);
 }
 

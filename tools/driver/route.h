@@ -23,6 +23,8 @@
 //   playShopping     on the map: level 3, the ten wishes, Next to the feeding game
 //   playFeeding      on the feeding scene (from the shopping game's Next): the cake baked,
 //                    cut fruit, decorated and fed, to the finale (FeedingDriver::playToFinale)
+//   playHair         on the map: level 4, the hair game from its first dialogue through the style
+//                    pop-up (style 1) to its finale (HairDriver::playToFinale)
 //   playSaddle       on the map: level 6, the saddle-making game from its first dialogue
 //                    through the cut-out pop-up, the four categories and the spray gun to the
 //                    saddle on the horse and the finale (SaddleDriver::playToFinale)
@@ -30,7 +32,7 @@
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playTreatment, nextToMap,
 //                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap,
-//                    playSaddle
+//                    playHair, nextToMap, playSaddle
 #pragma once
 
 #include <string>
@@ -49,6 +51,7 @@ void playSpa(Driver& d);
 void playTopButtons(Driver& d);
 void playShopping(Driver& d);
 void playFeeding(Driver& d);
+void playHair(Driver& d);
 void playSaddle(Driver& d);
 void playRoute(Driver& d);
 

@@ -34,6 +34,10 @@ public:
     void setNextVisible(bool visible, bool sparkle) override {
         ButtonLayer::getInstance()->setNextVisible(visible, sparkle);
     }
+    bool getNextVisible() const override {
+        const eng::Node* next = ButtonLayer::getInstance()->getNextButton();
+        return next && next->isVisible();
+    }
     void setTopButtonsVisible(bool visible) override { ButtonLayer::getInstance()->setVisible(visible); }
     bool getCanBeShowFull() override { return ButtonLayer::getInstance()->getCanBeShowFull(); }
     void setCanBeShowFull(bool allowed) override { ButtonLayer::getInstance()->setCanBeShowFull(allowed); }

@@ -11,6 +11,7 @@ public:
         eng::log("Navigation: no application installed, scene %d not shown", static_cast<int>(scene));
     }
     void setNextVisible(bool, bool) override {}
+    bool getNextVisible() const override { return false; }
     void setTopButtonsVisible(bool) override {}
     bool getCanBeShowFull() override { return false; }
     void setCanBeShowFull(bool) override {}

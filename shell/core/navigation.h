@@ -22,6 +22,8 @@ public:
     virtual void changeScene(CURRENTSCENE scene, bool loading) = 0;
     // The top buttons' Next button (ButtonLayer::setNextVisible).
     virtual void setNextVisible(bool visible, bool sparkle) = 0;
+    // Whether the Next button is visible now; the stand-in answers false.
+    virtual bool getNextVisible() const = 0;
     // The whole top-button layer shown or hidden.
     virtual void setTopButtonsVisible(bool visible) = 0;
     // The interstitial hold-back (ButtonLayer::getCanBeShowFull): true lets one through now.

@@ -16,6 +16,7 @@
 #include "tools/driver/feeding_driver.h"
 #include "tools/driver/hair_driver.h"
 #include "tools/driver/language_driver.h"
+#include "tools/driver/makeup_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
 #include "tools/driver/saddle_driver.h"
@@ -135,6 +136,12 @@ void playHair(Driver& d) {
     playCareScene<HairDriver, QXGAMEZhiZuoTouFaView>(d, SCENE_TOUFA, "hair");
 }
 
+void playMakeup(Driver& d) {
+    MakeupDriver m(d);
+    m.playToFinale();
+    m.nextToDressup();
+}
+
 void playSaddle(Driver& d) {
     playCareScene<SaddleDriver, QXGAMEZhiZuoMaAnView>(d, SCENE_MAAN, "saddle");
 }
@@ -158,6 +165,8 @@ void playRoute(Driver& d) {
     nextToMap(d, "map_after_feeding");
     playHair(d);
     nextToMap(d, "map_after_hair");
+    playMakeup(d);
+    nextToMap(d, "map_after_dressup");
     playSaddle(d);
 }
 

@@ -25,6 +25,9 @@
 //                    cut fruit, decorated and fed, to the finale (FeedingDriver::playToFinale)
 //   playHair         on the map: level 4, the hair game from its first dialogue through the style
 //                    pop-up (style 1) to its finale (HairDriver::playToFinale)
+//   playMakeup       on the map: level 5, the makeup game from its first dialogue through the
+//                    five brushes and the pupils to its finale, Next to the dress-up scene
+//                    (MakeupDriver::playToFinale, nextToDressup)
 //   playSaddle       on the map: level 6, the saddle-making game from its first dialogue
 //                    through the cut-out pop-up, the four categories and the spray gun to the
 //                    saddle on the horse and the finale (SaddleDriver::playToFinale)
@@ -32,7 +35,8 @@
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playTreatment, nextToMap,
 //                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap,
-//                    playHair, nextToMap, playSaddle
+//                    playHair, nextToMap, playMakeup, nextToMap (from the dress-up scene),
+//                    playSaddle
 #pragma once
 
 #include <string>
@@ -52,6 +56,7 @@ void playTopButtons(Driver& d);
 void playShopping(Driver& d);
 void playFeeding(Driver& d);
 void playHair(Driver& d);
+void playMakeup(Driver& d);
 void playSaddle(Driver& d);
 void playRoute(Driver& d);
 

@@ -77,12 +77,12 @@ void playTreatment(Driver& d) {
     playCareScene<TreatmentDriver, QXGAMEJiuZhiView>(d, SCENE_JIUZHI, "treatment");
 }
 
-void nextToMap(Driver& d, const std::string& shotName) {
+void nextToMap(Driver& d, const std::string& shotName, double limit) {
     ButtonLayer* buttons = ButtonLayer::getInstance();
     buttons->setNextVisible(true, false);  // a game may hold it back until it is done
     d.say("tap next");
     d.tap(buttons->getNextButton());
-    d.waitForScreen<MapView>(SCENE_MAP, "the map", 5.0);
+    d.waitForScreen<MapView>(SCENE_MAP, "the map", limit);
     d.seconds(1.0);  // the map takes taps 2.7 s after it entered
     d.shot(shotName);
 }
@@ -166,7 +166,7 @@ void playRoute(Driver& d) {
     playHair(d);
     nextToMap(d, "map_after_hair");
     playMakeup(d);
-    nextToMap(d, "map_after_dressup");
+    nextToMap(d, "map_after_dressup", 9.0);  // after the dress-up finale's 2.5 s
     playSaddle(d);
 }
 

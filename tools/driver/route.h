@@ -14,7 +14,7 @@
 //   playTreatment    on the map: level 1, the treatment from its first dialogue through every
 //                    pop-up to its finale (TreatmentDriver::playToFinale)
 //   nextToMap        the Next button (shown if a game holds it back), back to the map, which
-//                    takes taps again
+//                    takes taps again (waiting up to `limit` seconds for it)
 //   playSpa          on the map: level 2, the spa through both pop-ups to its finale
 //   playTopButtons   the settings button folds the top buttons' column out; the save button
 //                    opens the screenshot pop-up, whose photo button saves a picture (the Java
@@ -50,7 +50,7 @@ void playFirstStart(Driver& d);
 void playTitleLanguages(Driver& d);
 void playPromotion(Driver& d);
 void playTreatment(Driver& d);
-void nextToMap(Driver& d, const std::string& shotName);
+void nextToMap(Driver& d, const std::string& shotName, double limit = 5.0);
 void playSpa(Driver& d);
 void playTopButtons(Driver& d);
 void playShopping(Driver& d);

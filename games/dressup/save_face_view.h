@@ -62,18 +62,37 @@
 // ("look: ...") and skipped with its effect; the numbers are used as stored, unchecked (a
 // number without a picture shows the engine's missing-picture placeholder).
 //
-// Snapshots:
-//   onSaveFaceYDQXGAME(): renders the node "face" under "ren" of the view's UI node into a new
-//     render texture of the window's size, stores it in DataManager's SaveFaceYDQXGAME (dropping
-//     the reference this class held on the snapshot made before and taking one on the new one),
-//     and adds the texture to the view, placed outside the visible window. Safe on any live view:
-//     with no such node the texture stays transparent (logged).
-//   onSaveFaceBYQXGAME(): the same for the saddle board (the node "maan" under "di" of the UI
-//     node) into SaveFaceBYQXGAME; the old snapshot is dropped and the property set to null
-//     first. The texture is not added to the view.
+// Snapshots. Two parts of the look are pictures: the made-up face and the finished saddle.
+//   onSaveFaceYDQXGAME()  captures ren/face into DataManager's SaveFaceYDQXGAME; the scene
+//                         switcher runs it on the makeup view 0.2 s after leaving starts.
+//   onSaveFaceBYQXGAME()  captures di/maan into SaveFaceBYQXGAME (the saddle scene).
+//   addSaveFaceYDQXGAME() puts the stored face onto ren/face (dress-up, saddle, show stage).
+//   addSaveFaceBYQXGAME() puts the stored saddle onto ren/maan as its child "render".
+// Capture of node N: the reference this class holds on the previous target of the kind is
+// dropped and the property set to null; when N is missing nothing more (logged). Otherwise a new
+// render texture T of the window's size (whole pixels, RGBA8888) is stored and this class takes
+// one reference on it; N is drawn into it from its own transform (its parents' are not applied);
+// T's display sprite gets the anchor (P.x / window width, P.y / window height), P being N's
+// position in world space; T's content size becomes N's content size times the product of the
+// scales of N and its ancestors (ScreenFit::getScreenNodeScaleX/Y); T is added to this view at
+// (-window width, -window height), out of sight, until it is put back.
+// Put back onto node N: nothing without a stored target or without N (N keeps its children).
+// Otherwise T leaves its parent without clean-up (its actions go on), N loses all its children,
+// T is added to N at the centre of N's content with the scales N's content width / T's content
+// width and N's content height / T's content height (1 on an axis where T's content size is 0,
+// logged). So a face captured at an accumulated scale s comes back onto a face node of the same
+// size at scale 1 / s. One target has one parent: each later scene takes it from the previous.
+// Layouts with "nv_duo": the face goes onto X/face of every child X in turn, so it ends under the
+// last one and the earlier faces are left empty.
+// Uncalled forms: onSaveFaceMoreQXGAME() is onSaveFaceYDQXGAME(); addSaveFaceMoreQXGAME() is
+// addSaveFaceYDQXGAME() except with "nv_duo", where every X/face instead gets its own sprite
+// "save_face" on the face target's texture (flipped vertically, with its display sprite's anchor
+// and the target's visibility and opacity) at its centre, scaled as above; onSaveFaceMMQXGAME()
+// empties SaveFaceMMQXGAME (this class never holds a reference on one) and addSaveFaceMMQXGAME()
+// only detaches that target from its parent.
 //
-// The references this class holds live until the next snapshot of the same kind or a game reset
-// (shell/core/game_reset.h), which drops them.
+// The references this class holds live until the next capture of the same kind or a game reset
+// (shell/core/game_reset.h), which drops them; a target shown on a node is also held by it.
 #pragma once
 
 #include <string>
@@ -87,7 +106,7 @@ class Sprite;
 }  // namespace eng
 
 class SaveFaceView : public DropView {
-  public:
+public:
     SaveFaceView() = default;
 
     // ---- the horse's look (called by the look scenes)
@@ -121,8 +140,14 @@ class SaveFaceView : public DropView {
     // ---- snapshots
     void onSaveFaceYDQXGAME();
     void onSaveFaceBYQXGAME();
+    void addSaveFaceYDQXGAME();
+    void addSaveFaceBYQXGAME();
+    void onSaveFaceMoreQXGAME();
+    void addSaveFaceMoreQXGAME();
+    void onSaveFaceMMQXGAME();
+    void addSaveFaceMMQXGAME();
 
-  protected:
+protected:
     // The node at the name path from the UI node; null (logged) when the layout lacks it.
     eng::Node* lookNode(const std::string& path) const;
     // Sets the picture of the sprite at `path` (below `from`, the UI node when null); answers the
@@ -136,7 +161,7 @@ class SaveFaceView : public DropView {
     void drawOnDuo(const std::vector<eng::Node*>& duo, const char* name, const char* stem, int n,
                    bool withParticle) const;
 
-  private:
+private:
     // ren/name gets front and, when "ren" has a child name + "hou", that child gets back; with the
     // flag, ParManager::addHuanZhuangParticle(front node, true).
     void drawGarmentPiece(const char* name, const std::string& front, const std::string& back,
@@ -144,6 +169,8 @@ class SaveFaceView : public DropView {
     // After a top or bottom garment was put on: the body garment comes off (0, redrawn) and the
     // other piece (the top when otherIsTop) goes on as number 1 when it is not on; no effects.
     void pairGarments(bool otherIsTop);
-    // A window-size render texture of the node at uiNode/first/second (transparent when absent).
-    eng::RenderTexture* renderPart(const char* first, const char* second);
+    // Captures the node at `path` into the face (or else the saddle) snapshot.
+    void capture(const char* path, bool face);
+    // The node at `path` below `from`; null (logged) when missing.
+    eng::Node* drawTarget(const char* path, eng::Node* from) const;
 };

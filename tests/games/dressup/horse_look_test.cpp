@@ -17,25 +17,15 @@
 #include "shell/core/data_manager.h"
 #include "shell/core/effect_layer.h"
 #include "shell/core/main_layer.h"
-#include "shell/core/reader_manager.h"
+#include "tests/games/dressup/look_view.h"
 #include "tests/support/game_session.h"
 
 namespace {
 
-class LookView : public SaveFaceView {
-  public:
-    void onRun() override {
-        eng::Node* ui = ReaderManager::getNodeFromStudio(layout, ALIGN_CENTER, SCALE_FIT, 1024, 680);
-        addChild(ui);
-        setUINode(ui);
-    }
-    std::string layout;
-};
-
 enum class Effect { None, Sparkle, Burst };
 
 class HorseLookTest : public GameSession<> {
-  protected:
+protected:
     void SetUp() override {
         GameSession<>::SetUp();
         ASSERT_NO_FATAL_FAILURE(bootAtLogo());
@@ -44,12 +34,8 @@ class HorseLookTest : public GameSession<> {
 
     void open(const std::string& layout) {
         MainLayer::getInstance()->removeAllChildren(true);
-        auto* v = new LookView();
-        v->layout = layout;
-        ASSERT_TRUE(v->init());
-        v->autorelease();
-        MainLayer::getInstance()->addUINode(v);
-        view = v;
+        view = look_test::openLookView(layout);
+        ASSERT_NE(view, nullptr);
         frames(1);
     }
     eng::Node* node(const std::string& path) const { return eng::findNodeByPath(view->getUINode(), path); }
@@ -95,7 +81,7 @@ class HorseLookTest : public GameSession<> {
         EffectLayer::getInstance()->removeAllChildren(true);
     }
 
-    LookView* view = nullptr;
+    look_test::LookView* view = nullptr;
 };
 
 using Setter = void (DataManager::*)(int);
@@ -405,7 +391,7 @@ TEST_F(HorseLookTest, ALayoutWithoutTheHorseDrawsNothingAndLogs) {
 // ---- parts of other characters (no screen calls them)
 
 class OtherLooksTest : public HorseLookTest {
-  protected:
+protected:
     void SetUp() override {
         HorseLookTest::SetUp();
         eng::Node* ren = node("ren");

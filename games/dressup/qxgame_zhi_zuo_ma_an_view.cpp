@@ -86,7 +86,7 @@ void QXGAMEZhiZuoMaAnView::onRun() {
         addChild(toolView_);
         toolView_->setVisible(false);
     }
-    // LOOK addSaveFaceYDQXGAME();
+    addSaveFaceYDQXGAME();
     addZhuangBanTouShiQXGAME(false);
     addZhuangBanShouNaQXGAME(false);
     addZhuangBanXiangLianQXGAME(false);
@@ -276,7 +276,7 @@ void QXGAMEZhiZuoMaAnView::freezeSaddle() {
     runAction(eng::Sequence::create(eng::Delay::create(kSnapshotDelay),
                                     eng::Call::create([this] { onSaveFaceBYQXGAME(); }),
                                     eng::Delay::create(kGhostDelay), eng::Call::create([this] {
-                                        // LOOK addSaveFaceBYQXGAME();
+                                        addSaveFaceBYQXGAME();
                                         eng::Node* place = findUI("ren/maan");
                                         if (!place) return;
                                         place->setVisible(true);

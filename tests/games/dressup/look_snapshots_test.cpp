@@ -19,7 +19,7 @@ namespace {
 using look_test::LookView;
 
 class SnapshotTest : public GameSession<> {
-protected:
+  protected:
     void SetUp() override {
         GameSession<>::SetUp();
         ASSERT_NO_FATAL_FAILURE(bootAtLogo());
@@ -185,8 +185,11 @@ TEST_F(SnapshotTest, TheFinishedSaddleGoesOntoTheHorsesBackAsRender) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->getParent(), saddleView);
     EXPECT_EQ(t->getContentSize(), board->getContentSize());  // the board is unscaled
-    // The board's outline picture is drawn around the target's origin (the board's own position).
-    EXPECT_EQ(t->canvas().pixel(10, 10).a, 255);
+    // The board's outline picture is drawn around the board's own position (its own transform:
+    // the layout keeps the table at the origin, so that is where the board shows).
+    const eng::Vec2 own = board->getPosition();
+    EXPECT_EQ(t->canvas().pixel(static_cast<int>(own.x), static_cast<int>(own.y)).a, 255);
+    EXPECT_EQ(t->canvas().pixel(10, 10).a, 0);
 
     saddleView->addSaveFaceBYQXGAME();
     eng::Node* place = at(saddleView, "ren/maan");
@@ -203,7 +206,7 @@ TEST_F(SnapshotTest, TheFinishedSaddleGoesOntoTheHorsesBackAsRender) {
 
 // A layout with two characters under "nv_duo", each with a face of its own children.
 class SeveralFacesTest : public SnapshotTest {
-protected:
+  protected:
     LookView* withTwoCharacters() {
         LookView* v = open("qx_csb/7.csb");
         eng::Node* duo = eng::Node::create();

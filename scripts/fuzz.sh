@@ -8,6 +8,7 @@
 #   kv_store_fuzz  the settings file (tests/engine/platform/*.kv)
 #   image_fuzz     PNG and JPEG bytes (the generated pictures of the pack, JPEGs from image_seeds)
 #   app_list_fuzz  the promotion server's app-list reply (tests/services/fixtures/*.json)
+#   policy_fuzz    the privacy-policy reply and its HTML (tests/services/fixtures/policy_*)
 #
 # Usage: scripts/fuzz.sh [SECONDS [TARGET...]]   (default 30 seconds, every target)
 # Exit status: 0 when no target found anything; otherwise 1, with each finding's input saved
@@ -19,7 +20,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
 seconds="${1:-30}"
 shift || true
-all_targets=(layout_fuzz plist_fuzz particle_fuzz kv_store_fuzz image_fuzz app_list_fuzz)
+all_targets=(layout_fuzz plist_fuzz particle_fuzz kv_store_fuzz image_fuzz app_list_fuzz policy_fuzz)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 
@@ -50,19 +51,22 @@ mapfile -t particle_seeds < <(files "$root/assets/particle" "$root/tests" -path 
 mapfile -t kv_seeds < <(files "$root/tests/engine/platform" -name '*.kv')
 mapfile -t png_seeds < <(files "$build/assets_gen" -name '*.png')
 mapfile -t app_list_seeds < <(files "$root/tests/services/fixtures" -name 'app_list_*.json')
+mapfile -t policy_seeds < <(files "$root/tests/services/fixtures" -name 'policy_*')
 seeds layout_fuzz "${layout_seeds[@]}"
 seeds plist_fuzz "${plist_seeds[@]}"
 seeds particle_fuzz "${particle_seeds[@]}"
 seeds kv_store_fuzz "${kv_seeds[@]}"
 seeds image_fuzz "${png_seeds[@]}"
 seeds app_list_fuzz "${app_list_seeds[@]}"
+seeds policy_fuzz "${policy_seeds[@]}"
 "$build/fuzz/image_seeds" "$build/fuzz-seeds/image_fuzz"
 
 # Per target: longest input and dictionary.
 declare -A max_len=([layout_fuzz]=16384 [plist_fuzz]=16384 [particle_fuzz]=8192 [kv_store_fuzz]=8192
-                    [image_fuzz]=16384 [app_list_fuzz]=16384)
+                    [image_fuzz]=16384 [app_list_fuzz]=16384 [policy_fuzz]=16384)
 declare -A dict=([layout_fuzz]=layout.dict [plist_fuzz]=plist.dict [particle_fuzz]=plist.dict
-                 [kv_store_fuzz]=kv_store.dict [image_fuzz]=image.dict [app_list_fuzz]=app_list.dict)
+                 [kv_store_fuzz]=kv_store.dict [image_fuzz]=image.dict [app_list_fuzz]=app_list.dict
+                 [policy_fuzz]=policy.dict)
 
 artifacts="$build/fuzz-artifacts"
 logs="$build/fuzz-logs"

@@ -15,4 +15,5 @@ void MoreGamesBtnView::onRun() {
     setUINode(ui);
     addChild(ui);
     setScale(getScaleX() * sizeFactor(), getScaleY() * sizeFactor());
+    addAction();
 }

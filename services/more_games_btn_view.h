@@ -4,12 +4,11 @@
 // design 680 x 1024) as the UI node and adds it, then multiplies the view's own scale by 0.4 and
 // by 1 + |1024 / 680 - 0.6640625| / 2 (about 0.568 in all). The layout's sprite "moregames"
 // sits at the layout's origin, so the view's position is the button's centre: ButtonLayer
-// moves the view to place the button.
+// moves the view to place the button. Then addAction() without the carousel: the changing
+// pictures (advancing the number shared with the title's button) and the border particle; a tap
+// on "moregames" opens the more-apps page (MoreGamesView).
 //
 // changeLanguage(): does nothing (the language picker calls it after a choice).
-//
-// In this build the button claims no touch yet; what a tap opens comes with the
-// cross-promotion services.
 #pragma once
 
 #include "services/more_games_view.h"
@@ -23,4 +22,7 @@ public:
 
     void onRun() override;
     void changeLanguage() {}
+
+protected:
+    bool withCarousel() const override { return false; }
 };

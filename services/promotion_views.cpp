@@ -29,12 +29,13 @@ void nameSlot(eng::Node* slot, const std::string& appName) {
     slot->setName(appName);
 }
 
-eng::Sprite* addSlotIcon(eng::Node* slot, eng::Image* image) {
+eng::Sprite* addSlotIcon(eng::Node* slot, eng::Image* image, float pad) {
     eng::Sprite* icon = eng::Sprite::createWithTexture(eng::Texture::createWithImage(image));
     const eng::Size box = slot->getContentSize();
     const eng::Size own = icon->getContentSize();
     icon->setPosition(box.width / 2, box.height / 2);
-    if (own.width > 0 && own.height > 0) icon->setScale(box.width / own.width, box.height / own.height);
+    if (own.width + pad > 0 && own.height + pad > 0)
+        icon->setScale(box.width / (own.width + pad), box.height / (own.height + pad));
     slot->addChild(icon, -1);
     return icon;
 }

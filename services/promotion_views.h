@@ -37,8 +37,9 @@ eng::Vec2 placeIn(const eng::Node* target, const eng::Node* node);
 // itself named after the app. Its visibility is the caller's.
 void nameSlot(eng::Node* slot, const std::string& appName);
 // The icon picture as a sprite added to the slot at local z -1 (behind the slot's own picture
-// and children), centred in the slot's content size and scaled on each axis to fill it.
-eng::Sprite* addSlotIcon(eng::Node* slot, eng::Image* image);
+// and children), centred in the slot's content size and scaled on each axis to the slot's size
+// over the icon's size + `pad` (0: filling it).
+eng::Sprite* addSlotIcon(eng::Node* slot, eng::Image* image, float pad = 0.f);
 // The first record named `appName`, or null.
 const APP_TYPE* findByName(const std::vector<APP_TYPE>& apps, const std::string& appName);
 

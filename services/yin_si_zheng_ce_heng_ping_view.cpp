@@ -2,6 +2,8 @@
 
 #include "shell/core/language_manager.h"
 #include "shell/core/reader_manager.h"
+#include "shell/core/sdk_manager.h"
+#include "shell/core/sound_manager.h"
 
 void YinSiZhengCeHengPingView::onRun() {
     eng::Node* ui = ReaderManager::getNodeFromStudio("yinsizhengce/yinsizhengce_hengping.csb", ALIGN_TOP_RIGHT,
@@ -11,12 +13,37 @@ void YinSiZhengCeHengPingView::onRun() {
     addAction();
 }
 
-void YinSiZhengCeHengPingView::addAction() {
+eng::Node* YinSiZhengCeHengPingView::buttons() const {
     eng::Node* ui = getUINode();
-    eng::Node* buttons = ui ? ui->getChildByName("yinsizhengce") : nullptr;
+    return ui ? ui->getChildByName("yinsizhengce") : nullptr;
+}
+
+void YinSiZhengCeHengPingView::addAction() {
+    eng::Node* buttons = this->buttons();
     if (!buttons) return;
     const int language = LanguageManager::getInstance()->getCurrentLanguage();
     for (eng::Node* child : buttons->getChildren()) child->setVisible(false);
     for (eng::Node* child : buttons->getChildren())
         if (child->getTag() == language) child->setVisible(true);
+}
+
+bool YinSiZhengCeHengPingView::onTouchBegan(eng::Touch* touch) {
+    setClickNode(nullptr);
+    eng::Node* buttons = this->buttons();
+    if (!buttons) return false;
+    for (eng::Node* child : buttons->getChildren()) {
+        if (getIsClickNode(child, touch->getLocation())) {
+            setClickNode(child);
+            return true;
+        }
+    }
+    return false;
+}
+
+void YinSiZhengCeHengPingView::onTouchEnded(eng::Touch* touch) {
+    eng::Node* clicked = getClickNode();
+    setClickNode(nullptr);
+    if (!clicked || !getIsClickNode(clicked, touch->getLocation())) return;
+    SoundManager::getInstance()->playEffect("doudou.mp3");
+    SDKManager::getInstance()->onYinSiZhengCe();
 }

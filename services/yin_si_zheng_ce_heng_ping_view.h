@@ -7,8 +7,11 @@
 // addAction(): hides every child of "yinsizhengce", then shows the one whose tag is the current
 // language (LanguageManager::getCurrentLanguage); done once, at building.
 //
-// In this build the button claims no touch yet; the policy panel it opens comes with the
-// privacy-policy services.
+// Touch (the default scene-graph listener): began tests the children of "yinsizhengce" in
+// order (BaseView::getIsClickNode: only the shown child can pass); the first hit becomes the
+// click node and the touch is claimed, otherwise it goes on to the views below. Ended: when the
+// end point still hits the click node, "doudou.mp3" plays and SDKManager::onYinSiZhengCe opens
+// a new policy panel.
 #pragma once
 
 #include "shell/core/base_view.h"
@@ -19,4 +22,10 @@ public:
 
     void onRun() override;
     void addAction();
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+    void onTouchCancelled(eng::Touch*) override { setClickNode(nullptr); }
+
+private:
+    eng::Node* buttons() const;
 };

@@ -193,7 +193,9 @@ TEST_F(NativesTest, EveryNativeTheJavaClassesDeclareResolvesAndActs) {
              EXPECT_EQ(data->getAppList(), (std::vector<std::string>{"org.example.a", "", "org.example.c"}));
              std::vector<std::string> tags;
              for (const auto& request : host().http().requests()) tags.push_back(request.tag);
-             EXPECT_EQ(tags, (std::vector<std::string>{"http_xin_app", "http_huobao_app", "http_tuichu_app"}))
+             // After the policy text of the first title visit.
+             EXPECT_EQ(tags, (std::vector<std::string>{"http_yinsizhengce", "http_xin_app", "http_huobao_app",
+                                                       "http_tuichu_app"}))
                  << "the promotion lists are asked for";
          }},
         {"ADSplashActivity", "onSplashClose", "", nullptr,

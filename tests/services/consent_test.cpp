@@ -177,6 +177,7 @@ TEST_F(ConsentTest, ThePolicyLinkOpensThePanelWhichTakesTouchesUntilItCloses) {
     ASSERT_NE(shipped, nullptr);  // on the running scene, above every layer
     EXPECT_EQ(scene->getChildren().back(), shipped);
     EXPECT_EQ(MainLayer::getInstance()->getUINode(), consent);
+    EXPECT_EQ(java().callCount("hideBanner"), 0u);  // before the first scene the banner is left alone
     shipped->removeFromParent();
 
     // With a panel that takes touches: the consent buttons cannot be pressed while it is open.
@@ -197,7 +198,7 @@ TEST_F(ConsentTest, ThePolicyLinkOpensThePanelWhichTakesTouchesUntilItCloses) {
     ASSERT_TRUE(waitFor(onLogo, 1.f));
 }
 
-TEST_F(ConsentTest, BeforeConsentNothingGoesToTheNetworkOrTheAdsAndBackDoesNothing) {
+TEST_F(ConsentTest, BeforeConsentOnlyThePolicyTextGoesToTheNetworkNoAdsAndBackDoesNothing) {
     ASSERT_NO_FATAL_FAILURE(boot());
     seconds(0.6);
     host().tap(at("yinsi_lianjie"));
@@ -205,7 +206,9 @@ TEST_F(ConsentTest, BeforeConsentNothingGoesToTheNetworkOrTheAdsAndBackDoesNothi
     host().releaseKey(eng::kKeyBack);
     seconds(3.0);
     EXPECT_EQ(eng::Engine::instance().runningScene()->getChildByName("tuichu_view"), nullptr);
-    EXPECT_TRUE(host().http().requests().empty());
+    // The panel the link opened asks for the policy text, and nothing else goes out.
+    ASSERT_FALSE(host().http().requests().empty());
+    for (const auto& r : host().http().requests()) EXPECT_EQ(r.tag, "http_yinsizhengce") << r.url;
     for (const char* method : {"onAllInit", "showBanner", "showInterstitial", "showRewardVideo", "showSplash",
                                "showAuthority", "onApp", "onCommon"})
         EXPECT_EQ(java().callCount(method), 0u) << method;

@@ -27,7 +27,11 @@ protected:
 };
 
 TEST_F(IconDownloadsTest, TheDriverFetchesOneIconAtATimeExitListFirstEachFromItsLastApp) {
-    ASSERT_NO_FATAL_FAILURE(bootWithEverythingLoaded());
+    serveStandardLists();
+    ASSERT_NO_FATAL_FAILURE(bootAtTitle());
+    removeTitleMoreGames();
+    reportInstalledApps("");
+    ASSERT_TRUE(waitFor(allIconsIn, 10.0)) << "the icons did not all arrive";
     std::vector<std::string> expected;
     for (int i = 5; i >= 1; --i) expected.push_back("icon_0" + std::to_string(i) + ".png");   // exit list
     for (int i = 9; i >= 6; --i) expected.push_back("icon_0" + std::to_string(i) + ".png");   // new apps
@@ -42,6 +46,7 @@ TEST_F(IconDownloadsTest, AskingAgainWhileAnIconIsPendingSendsNothing) {
     serveStandardLists();
     server->setIcon("icon_05.png", PromoServer::Reply{200, "", "image/png", 700});  // slow (and then not a picture)
     ASSERT_NO_FATAL_FAILURE(bootAtTitle());
+    removeTitleMoreGames();
     reportInstalledApps("");
     ASSERT_TRUE(waitFor([this] { return iconHits("icon_05.png") == 1; }, 3.f));
     const int total = server->totalHits();

@@ -15,6 +15,7 @@
 #include "engine/platform/scripted_java_side.h"
 #include "games/care/qxgame_jiu_zhi_view.h"
 #include "services/cai_ni_xi_huan_view.h"
+#include "services/more_games_view.h"
 #include "services/promotion_server.h"
 #include "shell/app/home_view.h"
 #include "shell/core/ui_layer.h"
@@ -48,6 +49,14 @@ public:
         ASSERT_TRUE(bootHost());
         pointAt(*server);
         ASSERT_TRUE(waitFor([] { return showing<HomeView>() && overlayGone(); }, 8.0)) << "no title";
+    }
+    // Takes the title's more-games button (and its carousel, which asks for the icons of its own
+    // slots) off the title screen, so that only the icon driver asks for icons.
+    static void removeTitleMoreGames() {
+        HomeView* title = showing<HomeView>();
+        if (!title) return;
+        for (eng::Node* n : std::vector<eng::Node*>(title->getChildren()))
+            if (dynamic_cast<MoreGamesView*>(n)) n->removeFromParent();
     }
     // Boots at the title, serves the standard lists and waits until every icon has arrived.
     void bootWithEverythingLoaded(const std::string& installed = "") {

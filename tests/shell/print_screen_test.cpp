@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/fx/particle_system.h"
 #include "engine/platform/random.h"
 #include "engine/render/image.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/picture_item.h"
+#include "services/more_games_btn_view.h"
 #include "shell/app/button_layer.h"
 #include "shell/app/print_screen_view.h"
 #include "shell/app/screen_manager.h"
@@ -60,6 +62,11 @@ protected:
         main->addUINode(screen);
         host().advance(0.5f);
         picture = dataDir() + "/screenshot.png";
+        // The top more-games button's border particles draw from the engine's random source in
+        // every frame; the draws these tests script are for the pop-up.
+        eng::Node* more = ButtonLayer::getInstance()->getMoreGamesButton()->button();
+        for (eng::Node* c : std::vector<eng::Node*>(more->getChildren()))
+            if (dynamic_cast<eng::ParticleSystem*>(c)) c->removeFromParent();
     }
 
     // Folds the top buttons out (unless they are out) and taps the save button.

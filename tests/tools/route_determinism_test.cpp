@@ -18,7 +18,7 @@ namespace {
 // on screen at its end) or what it stores (a new or renamed setting), and say so in the commit.
 // Never update it because two runs disagree: a value that changes from run to run on one build
 // is the fault this test exists to show.
-constexpr uint64_t kFinalScreen = 0x9aec74a93ff4a45eull;
+constexpr uint64_t kFinalScreen = 0x93b711027d7a4cbfull;
 constexpr uint64_t kFinalSettings = 0x70ca0d09593f9ffbull;
 
 std::string hex(uint64_t v) {

@@ -22,6 +22,7 @@ struct PromoServer::State {
     mutable std::mutex mutex;  // guards the replies and the log
     std::map<std::string, Reply> lists;
     std::map<std::string, Reply> icons;
+    std::map<std::string, Reply> policy;  // by the value of p_type
     std::vector<std::string> log;
 
     bool lookup(const std::map<std::string, Reply>& replies, const std::string& key, Reply& out) const {
@@ -57,6 +58,16 @@ PromoServer::PromoServer(std::string iconDir) : state_(std::make_unique<State>()
             return;
         }
         if (!found) {
+            res.status = 404;
+            return;
+        }
+        s->answer(reply, res);
+    });
+    s->server.Get("/port/api/protocal", [s](const httplib::Request& req, httplib::Response& res) {
+        const std::string type = req.get_param_value("p_type");
+        s->count("/port/api/protocal?p_type=" + type);
+        Reply reply;
+        if (!s->lookup(s->policy, type, reply)) {
             res.status = 404;
             return;
         }
@@ -113,6 +124,21 @@ void PromoServer::setList(int type, Reply reply) {
 }
 void PromoServer::setList(int type, const std::vector<App>& apps) {
     setList(type, Reply{200, listBody(apps)});
+}
+void PromoServer::setPolicy(Reply reply) {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->policy["1"] = std::move(reply);
+}
+void PromoServer::setPolicyHtml(const std::string& html) {
+    setPolicy(Reply{200, policyBody(html)});
+}
+std::string PromoServer::policyBody(const std::string& html) {
+    std::string escaped;
+    for (char c : html) {
+        if (c == '"' || c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    return "{\"code\":0,\"data\":{\"p_content\":\"" + escaped + "\"}}";
 }
 void PromoServer::setIcon(const std::string& file, Reply reply) {
     std::lock_guard<std::mutex> lock(state_->mutex);

@@ -4,6 +4,9 @@
 //
 //   GET /port/api/appList?type=T&source_id=4   the reply set with setList(T, ...); 404 for a
 //                                                type without one, 400 without source_id=4
+//   GET /port/api/protocal?p_type=1           the reply set with setPolicy (setPolicyHtml: a
+//                                                policy reply holding that HTML); 404 without one
+//                                                or for another p_type
 //   GET /icons/FILE                             the reply set with setIcon(FILE, ...) (until
 //                                                clearIcon(FILE)), else the bytes of
 //                                                ICONDIR/FILE (image/png), else 404
@@ -53,6 +56,12 @@ public:
 
     void setList(int type, Reply reply);
     void setList(int type, const std::vector<App>& apps);
+    void setPolicy(Reply reply);
+    void setPolicyHtml(const std::string& html);
+    // A policy reply in the server's format: "data"."p_content" holds the HTML (quotes and
+    // backslashes escaped; other characters as they are).
+    static std::string policyBody(const std::string& html);
+    static constexpr const char* kPolicyTarget = "/port/api/protocal?p_type=1";
     void setIcon(const std::string& file, Reply reply);
     // Back to the file of the icon folder.
     void clearIcon(const std::string& file);

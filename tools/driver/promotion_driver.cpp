@@ -7,7 +7,10 @@
 #include "engine/platform/scripted_java_side.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "services/more_games_view.h"
 #include "services/promotion_server.h"
+#include "shell/app/home_view.h"
+#include "tools/driver/policy_driver.h"
 
 namespace drive {
 
@@ -35,6 +38,7 @@ void PromotionDriver::serveStandardLists(PromoServer& server) {
     server.setList(APP_LIST_TUICHU, makeApps("exit", 5, 1, 100));
     server.setList(APP_LIST_XIN, makeApps("new", 4, 6, 200));
     server.setList(APP_LIST_HUOBAO, makeApps("hot", 9, 10, 300));
+    server.setPolicyHtml(PolicyDriver::kStandardPolicy);
 }
 
 void PromotionDriver::pointAt(const PromoServer& server) {
@@ -142,6 +146,27 @@ void PromotionDriver::closeExitDialog() {
     TuiChuView* dialog = exitDialog();
     closeBy(*this, dialog ? dialog->getUINode()->getChildByName("close") : nullptr, "exit dialog", 1.0,
             [] { return exitDialog() == nullptr; });
+}
+
+AddMoreView* PromotionDriver::titleCarousel() {
+    HomeView* title = showing<HomeView>();
+    if (!title) return nullptr;
+    for (eng::Node* n : title->getChildren())
+        if (auto* more = dynamic_cast<MoreGamesView*>(n))
+            if (eng::Node* button = more->button())
+                return dynamic_cast<AddMoreView*>(button->getChildByName("addMoreView"));
+    return nullptr;
+}
+
+void PromotionDriver::showMoreGames() {
+    auto filled = [] {
+        AddMoreView* c = titleCarousel();
+        return c && c->isVisible() && c->getFilledCount() == AddMoreView::kSlots;
+    };
+    if (!waitFor(filled, 3.0)) fail("the title's more-games carousel did not fill its three slots");
+    say("more games: three apps in the carousel");
+    seconds(0.5);  // its pop-in timeline has played
+    shot("more_games");
 }
 
 void PromotionDriver::playExitDialog() {

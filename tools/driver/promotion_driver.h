@@ -7,12 +7,13 @@
 // page has 6 new-apps slots) and a hot list of 9 (a full row and a partial one), named
 // "exitN", "newN", "hotN" with packages "org.promo.exitN" ..., ids from 100, 200 and 300, and
 // real PNG icons from the generated asset pack ("promo_server/icon_NN.png": exit 1-5, new 6-9,
-// hot 10-18).
+// hot 10-18), and the policy text PolicyDriver::kStandardPolicy.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "services/add_more_view.h"
 #include "services/app_manager.h"
 #include "services/app_view.h"
 #include "services/tui_chu_view.h"
@@ -56,6 +57,8 @@ public:
     // The exit dialog / the more-apps page on the running scene, or null.
     static TuiChuView* exitDialog();
     static AppView* moreAppsPage();
+    // The carousel of the title's more-games button, or null (not on the title).
+    static AddMoreView* titleCarousel();
 
     // ---- keys
     // The Back key, pressed and released, and one frame for it to arrive.
@@ -76,6 +79,9 @@ public:
     void closeExitDialog();
     // All of the above in that order.
     void playExitDialog();
+    // On the title: waits (3 s at most) for the more-games carousel with its three apps and
+    // 0.5 s more; shot "more_games".
+    void showMoreGames();
 };
 
 }  // namespace drive

@@ -13,10 +13,12 @@
 #include "shell/app/print_screen_view.h"
 #include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
+#include "tools/driver/dressup_driver.h"
 #include "tools/driver/feeding_driver.h"
 #include "tools/driver/hair_driver.h"
 #include "tools/driver/language_driver.h"
 #include "tools/driver/makeup_driver.h"
+#include "tools/driver/policy_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
 #include "tools/driver/saddle_driver.h"
@@ -56,7 +58,10 @@ void playTitleLanguages(Driver& d) {
 }
 
 void playPromotion(Driver& d) {
-    PromotionDriver(d).playExitDialog();
+    PromotionDriver promotion(d);
+    promotion.playExitDialog();
+    promotion.showMoreGames();
+    PolicyDriver(d).playPolicyPanel();
 }
 
 namespace {
@@ -77,12 +82,12 @@ void playTreatment(Driver& d) {
     playCareScene<TreatmentDriver, QXGAMEJiuZhiView>(d, SCENE_JIUZHI, "treatment");
 }
 
-void nextToMap(Driver& d, const std::string& shotName, double limit) {
+void nextToMap(Driver& d, const std::string& shotName) {
     ButtonLayer* buttons = ButtonLayer::getInstance();
     buttons->setNextVisible(true, false);  // a game may hold it back until it is done
     d.say("tap next");
     d.tap(buttons->getNextButton());
-    d.waitForScreen<MapView>(SCENE_MAP, "the map", limit);
+    d.waitForScreen<MapView>(SCENE_MAP, "the map", 5.0);
     d.seconds(1.0);  // the map takes taps 2.7 s after it entered
     d.shot(shotName);
 }
@@ -142,6 +147,15 @@ void playMakeup(Driver& d) {
     m.nextToDressup();
 }
 
+void playDressUp(Driver& d) {
+    DressUpDriver s(d);
+    if (!Driver::showing<QXGAMEZhuangBanView>()) s.openFromMap();
+    s.waitForScreen<QXGAMEZhuangBanView>(SCENE_ZHUANGBAN, "the dress-up scene", 6.0);
+    s.shot("dressup");
+    s.playToFinale();
+    s.nextToMap();
+}
+
 void playSaddle(Driver& d) {
     playCareScene<SaddleDriver, QXGAMEZhiZuoMaAnView>(d, SCENE_MAAN, "saddle");
 }
@@ -166,7 +180,7 @@ void playRoute(Driver& d) {
     playHair(d);
     nextToMap(d, "map_after_hair");
     playMakeup(d);
-    nextToMap(d, "map_after_dressup", 9.0);  // after the dress-up finale's 2.5 s
+    playDressUp(d);
     playSaddle(d);
 }
 

@@ -10,11 +10,14 @@
 //                    (LanguageDriver::playEveryLanguage)
 //   playPromotion    on the title, with the game pointed at a promotion server
 //                    (PromotionDriver::startPromotion): the Back key's exit dialog with three
-//                    promoted apps, its more-apps page, both closed (PromotionDriver::playExitDialog)
+//                    promoted apps, its more-apps page, both closed (PromotionDriver::playExitDialog);
+//                    the title's more-games carousel with its three apps (showMoreGames); the
+//                    title's policy button's panel with the server's text, scrolled and closed
+//                    (PolicyDriver::playPolicyPanel)
 //   playTreatment    on the map: level 1, the treatment from its first dialogue through every
 //                    pop-up to its finale (TreatmentDriver::playToFinale)
 //   nextToMap        the Next button (shown if a game holds it back), back to the map, which
-//                    takes taps again (waiting up to `limit` seconds for it)
+//                    takes taps again
 //   playSpa          on the map: level 2, the spa through both pop-ups to its finale
 //   playTopButtons   the settings button folds the top buttons' column out; the save button
 //                    opens the screenshot pop-up, whose photo button saves a picture (the Java
@@ -28,6 +31,9 @@
 //   playMakeup       on the map: level 5, the makeup game from its first dialogue through the
 //                    five brushes and the pupils to its finale, Next to the dress-up scene
 //                    (MakeupDriver::playToFinale, nextToDressup)
+//   playDressUp      on the dress-up scene (from the makeup game's Next; from the map it goes
+//                    through level 5 and that Next first): the seven categories, one item each,
+//                    the tool bar's btn_ok, the finale, Next back to the map
 //   playSaddle       on the map: level 6, the saddle-making game from its first dialogue
 //                    through the cut-out pop-up, the four categories and the spray gun to the
 //                    saddle on the horse and the finale (SaddleDriver::playToFinale)
@@ -35,8 +41,7 @@
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playTreatment, nextToMap,
 //                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap,
-//                    playHair, nextToMap, playMakeup, nextToMap (from the dress-up scene),
-//                    playSaddle
+//                    playHair, nextToMap, playMakeup, playDressUp, playSaddle
 #pragma once
 
 #include <string>
@@ -50,13 +55,14 @@ void playFirstStart(Driver& d);
 void playTitleLanguages(Driver& d);
 void playPromotion(Driver& d);
 void playTreatment(Driver& d);
-void nextToMap(Driver& d, const std::string& shotName, double limit = 5.0);
+void nextToMap(Driver& d, const std::string& shotName);
 void playSpa(Driver& d);
 void playTopButtons(Driver& d);
 void playShopping(Driver& d);
 void playFeeding(Driver& d);
 void playHair(Driver& d);
 void playMakeup(Driver& d);
+void playDressUp(Driver& d);
 void playSaddle(Driver& d);
 void playRoute(Driver& d);
 

@@ -56,7 +56,15 @@ TEST_F(MakeupTest, StartResetsTheMakeupAndOnlyTheFirstDialogueBringsTheBarAndThe
                      &DataManager::setHuaZhuangYanYingQXGAME, &DataManager::setHuaZhuangSaiHongQXGAME,
                      &DataManager::setHuaZhuangTongKongQXGAME, &DataManager::setHuaZhuangKouHongQXGAME})
         (data->*set)(5);
+    data->setZhuangBanTouFaQXGAME(2);  // the hair game's style: mane and tail
+    data->setZhuangBanWeiBaQXGAME(2);
     openFromMap();
+    // The stored mane and tail are drawn, without particles; nothing else of the look.
+    EXPECT_TRUE(ui("ren/toufa")->isVisible());
+    EXPECT_FALSE(ui("ren/toufa_moren1")->isVisible());
+    EXPECT_EQ(dynamic_cast<eng::Sprite*>(ui("ren/toufa"))->fileName(), "qx_5/qx_ma/qx_liuhai2.png");
+    EXPECT_TRUE(ui("ren/weiba")->isVisible());
+    EXPECT_FALSE(ui("ren/weiba_moren")->isVisible());
     EXPECT_EQ(data->getHuaZhuangMeiMaoQXGAME(), 1);
     EXPECT_EQ(data->getHuaZhuangJieMaoQXGAME(), 0);
     EXPECT_EQ(data->getHuaZhuangYanYingQXGAME(), 0);
@@ -251,7 +259,10 @@ TEST_F(MakeupTest, SixDonePartsPlayTheFinaleOnceAndNextLeadsToDressUp) {
     playToFinale();
     EXPECT_EQ(playTimes("zhizuowancheng.mp3").size(), 1u);
     EXPECT_TRUE(ButtonLayer::getInstance()->getNextButton()->isVisible());
+    // Every later drag runs the check again: a hidden Next comes back, the burst does not.
+    Navigation::get().setNextVisible(false, false);
     paint("kouhong");
+    EXPECT_TRUE(ButtonLayer::getInstance()->getNextButton()->isVisible());
     tapTool("tongkong");
     tapItem(1);
     EXPECT_EQ(playTimes("zhizuowancheng.mp3").size(), 1u) << "no second burst";

@@ -9,17 +9,13 @@
 #include "shell/core/sound_manager.h"
 #include "toolkit/effect_manager.h"
 #include "toolkit/par_manager.h"
+#include "toolkit/tool_strip.h"
 
 namespace {
 
 eng::Action* easeOut4(eng::Action* a) {
     return eng::EaseOut::create(a, 4.f);
 }
-
-// "tool" has two movers that add up (position actions are additive): the page turn owns its x,
-// the slides own its y, and each stops only its own kind.
-constexpr int kPageTurnTag = 0x7061;
-constexpr int kSlideTag = 0x736c;
 
 }  // namespace
 
@@ -41,18 +37,11 @@ eng::Node* CareToolBarView::findBar(const std::string& path) const {
 }
 
 std::vector<eng::Node*> CareToolBarView::getTools() const {
-    std::vector<eng::Node*> tools;
-    if (eng::Node* strip = findBar("tool"))
-        for (eng::Node* page : strip->getChildren())
-            for (eng::Node* tool : page->getChildren())
-                if (tool->getName() != kShadowName) tools.push_back(tool);
-    return tools;
+    return ToolStrip::tools(findBar("tool"));
 }
 
 eng::Node* CareToolBarView::getTool(const std::string& name) const {
-    for (eng::Node* tool : getTools())
-        if (tool->getName() == name) return tool;
-    return nullptr;
+    return ToolStrip::tool(findBar("tool"), name);
 }
 
 bool CareToolBarView::onTouchBegan(eng::Touch* touch) {
@@ -96,25 +85,15 @@ void CareToolBarView::startDrag(eng::Touch* touch, eng::Node* tool, const std::s
     onDropBegin(touch, picture, keepVisible, 0.f, scale, false);
 }
 
-void CareToolBarView::slideStrip(eng::Node* strip, float delay, float seconds, float toY, eng::Action* then) {
-    std::vector<eng::Action*> parts;
-    if (delay > 0.f) parts.push_back(eng::Delay::create(delay));
-    parts.push_back(easeOut4(eng::MoveBy::create(seconds, {0.f, toY - strip->getPositionY()})));
-    if (then) parts.push_back(then);
-    eng::Action* slide = eng::Sequence::create(parts);
-    slide->setTag(kSlideTag);
-    strip->runAction(slide);
-}
-
 void CareToolBarView::showUI() {
     if (!canShow) return;
     setVisible(true);
     const float delay = slides_.showDelay;
     if (eng::Node* strip = findBar("tool")) {
-        strip->stopActionByTag(kSlideTag);
+        strip->stopActionByTag(ToolStrip::kSlideTag);
         SoundManager::getInstance()->playAddTool();
         strip->setPositionY(kToolDownY);
-        slideStrip(strip, delay, 0.3f, 0.f, nullptr);
+        ToolStrip::slide(strip, delay, 0.3f, 0.f, nullptr);
     }
     if (eng::Node* bg = findBar("bg")) {
         bg->stopAllActions();
@@ -130,13 +109,12 @@ void CareToolBarView::HideUI() {
     canShow = false;
     busy = false;
     if (eng::Node* strip = findBar("tool")) {
-        strip->stopActionByTag(kSlideTag);
+        strip->stopActionByTag(ToolStrip::kSlideTag);
         SoundManager::getInstance()->playAddTool();
-        slideStrip(strip, 0.f, 0.3f, kToolDownY, eng::Call::create([this] { setVisible(false); }));
+        ToolStrip::slide(strip, 0.f, 0.3f, kToolDownY, eng::Call::create([this] { setVisible(false); }));
     }
     if (eng::Node* bg = findBar("bg")) {
-        bg->stopAllActions();
-        bg->runAction(easeOut4(eng::MoveTo::create(0.3f, slides_.hideBgTo)));
+        ToolStrip::moveBg(bg, 0.3f, slides_.hideBgTo);
     }
 }
 
@@ -144,43 +122,35 @@ void CareToolBarView::setUIVisible(bool show) {
     if (show == isVisible()) return;
     eng::Node* strip = findBar("tool");
     eng::Node* bg = findBar("bg");
-    if (strip) strip->stopActionByTag(kSlideTag);
+    if (strip) strip->stopActionByTag(ToolStrip::kSlideTag);
     clearEvent(true);
     SoundManager::getInstance()->playAddTool();
     if (show) {
         setVisible(true);
         if (strip) {
             strip->setPositionY(kToolDownY);
-            slideStrip(strip, 0.f, 0.5f, 0.f, eng::Call::create([this] { clearEvent(false); }));
+            ToolStrip::slide(strip, 0.f, 0.5f, 0.f, eng::Call::create([this] { clearEvent(false); }));
         } else {
             clearEvent(false);
         }
         if (bg) {
-            bg->stopAllActions();
             bg->setPosition(slides_.visibleBgFrom);
-            bg->runAction(easeOut4(eng::MoveTo::create(0.3f, slides_.showBgTo)));
+            ToolStrip::moveBg(bg, 0.3f, slides_.showBgTo);
         }
     } else {
         if (strip) {
-            slideStrip(strip, 0.f, 0.5f, kToolDownY, eng::Call::create([this] { setVisible(false); }));
+            ToolStrip::slide(strip, 0.f, 0.5f, kToolDownY, eng::Call::create([this] { setVisible(false); }));
         } else {
             setVisible(false);
         }
         if (bg) {
-            bg->stopAllActions();
-            bg->runAction(easeOut4(eng::MoveTo::create(0.3f, slides_.invisibleBgTo)));
+            ToolStrip::moveBg(bg, 0.3f, slides_.invisibleBgTo);
         }
     }
 }
 
 void CareToolBarView::pageTo(int page) {
-    if (eng::Node* strip = findBar("tool")) {
-        strip->stopActionByTag(kPageTurnTag);
-        const float dx = (page - 1) * -kPageWidth - strip->getPositionX();
-        eng::Action* turn = eng::MoveBy::create(1.f, {dx, 0.f});
-        turn->setTag(kPageTurnTag);
-        strip->runAction(turn);
-    }
+    ToolStrip::turn(findBar("tool"), page);
     for (const CarePageFade& fade : slides_.pageFades)
         if (fade.page == page)
             if (eng::Node* node = findScene(fade.path)) node->runAction(eng::FadeTo::create(fade.seconds, fade.opacity));

@@ -227,9 +227,6 @@ protected:
 
 private:
     BaseView* getSceneBase() const;
-    // Moves "tool" vertically to toY in `seconds` (ease-out rate 4) after `delay`, then `then`
-    // (may be null); the x is left to the page turns.
-    void slideStrip(eng::Node* strip, float delay, float seconds, float toY, eng::Action* then);
 
     CareBarSlides slides_;
     int turnsRunning_ = 0;  // page turns begun less than 1 s ago

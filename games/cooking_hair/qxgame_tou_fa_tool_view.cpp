@@ -6,18 +6,12 @@
 #include "shell/core/reader_manager.h"
 #include "shell/core/sound_manager.h"
 #include "toolkit/effect_manager.h"
+#include "toolkit/tool_strip.h"
 
 namespace {
 
-// "tool" has two movers whose moves add up: the page turn owns its x, the slides its y.
-constexpr int kPageTurnTag = 0x7470;
-constexpr int kSlideTag = 0x7473;
 const eng::Vec2 kBgDown{502.f, -217.6f};
 const eng::Vec2 kBgUp{502.f, -17.6f};
-
-eng::Action* easeOut4(eng::Action* a) {
-    return eng::EaseOut::create(a, 4.f);
-}
 
 }  // namespace
 
@@ -71,17 +65,11 @@ eng::Node* QXGAMETouFaToolView::findBar(const std::string& path) const {
 }
 
 std::vector<eng::Node*> QXGAMETouFaToolView::getTools() const {
-    std::vector<eng::Node*> tools;
-    if (eng::Node* strip = findBar("tool"))
-        for (eng::Node* box : strip->getChildren())
-            for (eng::Node* tool : box->getChildren()) tools.push_back(tool);
-    return tools;
+    return ToolStrip::tools(findBar("tool"));
 }
 
 eng::Node* QXGAMETouFaToolView::getTool(const std::string& name) const {
-    for (eng::Node* tool : getTools())
-        if (tool->getName() == name) return tool;
-    return nullptr;
+    return ToolStrip::tool(findBar("tool"), name);
 }
 
 bool QXGAMETouFaToolView::admits(int tag) const {
@@ -161,54 +149,31 @@ void QXGAMETouFaToolView::onTouchEnded(eng::Touch* touch) {
 
 // ---------------------------------------------------------------- slides and pages
 
-void QXGAMETouFaToolView::slideStrip(eng::Node* strip, float seconds, float toY, eng::Action* then) {
-    eng::Action* move = easeOut4(eng::MoveBy::create(seconds, {0.f, toY - strip->getPositionY()}));
-    eng::Action* slide = then ? eng::Sequence::create(move, then) : move;
-    slide->setTag(kSlideTag);
-    strip->runAction(slide);
-}
-
 void QXGAMETouFaToolView::showUI() {
     if (!isCanShow) return;
     setVisible(true);
-    if (eng::Node* strip = findBar("tool")) {
-        strip->stopActionByTag(kSlideTag);
-        SoundManager::getInstance()->playAddTool();
-        strip->setPositionY(kToolDownY);
-        slideStrip(strip, 0.3f, 0.f, nullptr);
-    }
-    if (eng::Node* bg = findBar("bg")) {
-        bg->stopAllActions();
-        bg->setPosition(kBgDown);
-        bg->runAction(easeOut4(eng::MoveTo::create(0.3f, kBgUp)));
-    }
+    SoundManager::getInstance()->playAddTool();
+    if (eng::Node* strip = findBar("tool")) strip->setPositionY(kToolDownY);
+    ToolStrip::slide(findBar("tool"), 0.f, 0.3f, 0.f, nullptr);
+    if (eng::Node* bg = findBar("bg")) bg->setPosition(kBgDown);
+    ToolStrip::moveBg(findBar("bg"), 0.3f, kBgUp);
 }
 
 void QXGAMETouFaToolView::HideUI() {
     isCanShow = false;
     isBusy = false;
-    if (eng::Node* strip = findBar("tool")) {
-        strip->stopActionByTag(kSlideTag);
-        SoundManager::getInstance()->playAddTool();
-        slideStrip(strip, 0.3f, kToolDownY, eng::Call::create([this] { setVisible(false); }));
-    }
-    if (eng::Node* bg = findBar("bg")) {
-        bg->stopAllActions();
-        bg->runAction(easeOut4(eng::MoveTo::create(0.3f, kBgDown)));
-    }
+    SoundManager::getInstance()->playAddTool();
+    ToolStrip::slide(findBar("tool"), 0.f, 0.3f, kToolDownY,
+                     eng::Call::create([this] { setVisible(false); }));
+    ToolStrip::moveBg(findBar("bg"), 0.3f, kBgDown);
 }
 
 void QXGAMETouFaToolView::pageTo(int page) {
     page_ = page;
-    if (eng::Node* strip = findBar("tool")) {
-        strip->stopActionByTag(kPageTurnTag);
-        eng::Action* turn = eng::MoveBy::create(1.f, {(page - 1) * -kPageWidth - strip->getPositionX(), 0.f});
-        turn->setTag(kPageTurnTag);
-        strip->runAction(turn);
-    }
+    ToolStrip::turn(findBar("tool"), page);
     isCanTouch = false;
     ++turnsRunning_;
-    later(1.f, [this] {
+    later(ToolStrip::kTurnSeconds, [this] {
         if (--turnsRunning_ == 0) isCanTouch = true;
     });
 }
@@ -216,29 +181,21 @@ void QXGAMETouFaToolView::pageTo(int page) {
 void QXGAMETouFaToolView::setUIVisible(bool show) {
     if (show == isVisible()) return;
     eng::Node* strip = findBar("tool");
-    eng::Node* bg = findBar("bg");
-    if (strip) strip->stopActionByTag(kSlideTag);
+    if (strip) strip->stopActionByTag(ToolStrip::kSlideTag);
     clearEvent(true);
     SoundManager::getInstance()->playAddTool();
-    if (bg) bg->stopAllActions();
     if (show) {
         setVisible(true);
-        if (strip) {
-            strip->setPositionY(kToolDownY);
-            slideStrip(strip, 0.5f, 0.f, eng::Call::create([this] { clearEvent(false); }));
-        } else {
-            clearEvent(false);
-        }
-        if (bg) {
-            bg->setPosition(kBgDown);
-            bg->runAction(easeOut4(eng::MoveTo::create(0.3f, kBgUp)));
-        }
+        if (strip) strip->setPositionY(kToolDownY);
+        if (eng::Node* bg = findBar("bg")) bg->setPosition(kBgDown);
+        ToolStrip::moveBg(findBar("bg"), 0.3f, kBgUp);
     } else {
-        if (strip) {
-            slideStrip(strip, 0.5f, kToolDownY, eng::Call::create([this] { setVisible(false); }));
-        } else {
-            setVisible(false);
-        }
-        if (bg) bg->runAction(easeOut4(eng::MoveTo::create(0.3f, kBgDown)));
+        ToolStrip::moveBg(findBar("bg"), 0.3f, kBgDown);
     }
+    if (!strip) {
+        show ? clearEvent(false) : setVisible(false);
+        return;
+    }
+    ToolStrip::slide(strip, 0.f, 0.5f, show ? 0.f : kToolDownY,
+                     eng::Call::create([this, show] { show ? clearEvent(false) : setVisible(false); }));
 }

@@ -62,7 +62,6 @@ class QXGAMEZhiZuoTouFaView;
 class QXGAMETouFaToolView : public DropView {
 public:
     static constexpr const char* kLayout = "qx_csb/4_ui.csb";
-    static constexpr float kPageWidth = 1024.f;
     static constexpr float kToolDownY = -200.f;
     static constexpr int kDyeSpots = 7;
     static constexpr float kFinaleDelay = 4.f;
@@ -127,7 +126,6 @@ private:
     void effectEnded();
     void later(float delay, const std::function<void()>& fn);
     void hideCopy();
-    void slideStrip(eng::Node* strip, float seconds, float toY, eng::Action* then);
 
     // ---- steps 1 to 7 (qxgame_tou_fa_wash_steps.cpp)
     void pickScissors(eng::Touch* touch);

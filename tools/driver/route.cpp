@@ -151,7 +151,7 @@ void playDressUp(Driver& d) {
     DressUpDriver s(d);
     if (!Driver::showing<QXGAMEZhuangBanView>()) s.openFromMap();
     s.waitForScreen<QXGAMEZhuangBanView>(SCENE_ZHUANGBAN, "the dress-up scene", 6.0);
-    s.shot("dressup");
+    s.shot("dressup_start");
     s.playToFinale();
     s.nextToMap();
 }

@@ -5,9 +5,18 @@
 #include "shell/core/sdk_manager.h"
 #include "shell/core/sound_manager.h"
 
+eng::Node* YinSiZhengCeHengPingView::loadLayout() const {
+    return ReaderManager::getNodeFromStudio("yinsizhengce/yinsizhengce_hengping.csb", ALIGN_TOP_RIGHT,
+                                            SCALE_FIT, 1024, 680);
+}
+
+eng::Node* YinSiZhengCeShuPingView::loadLayout() const {
+    return ReaderManager::getNodeFromStudio("yinsizhengce/yinsizhengce_shuping.csb", ALIGN_BOTTOM_CENTER,
+                                            SCALE_FIT, 680, 1024);
+}
+
 void YinSiZhengCeHengPingView::onRun() {
-    eng::Node* ui = ReaderManager::getNodeFromStudio("yinsizhengce/yinsizhengce_hengping.csb", ALIGN_TOP_RIGHT,
-                                                     SCALE_FIT, 1024, 680);
+    eng::Node* ui = loadLayout();
     setUINode(ui);
     addChild(ui);
     addAction();

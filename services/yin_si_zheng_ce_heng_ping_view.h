@@ -12,6 +12,10 @@
 // click node and the touch is claimed, otherwise it goes on to the views below. Ended: when the
 // end point still hits the click node, "doudou.mp3" plays and SDKManager::onYinSiZhengCe opens
 // a new policy panel.
+//
+// YinSiZhengCeShuPingView: its portrait twin, the same button on
+// "yinsizhengce/yinsizhengce_shuping.csb" (bottom centre, fit, design 680 x 1024). No screen of
+// this build shows it.
 #pragma once
 
 #include "shell/core/base_view.h"
@@ -26,6 +30,18 @@ public:
     void onTouchEnded(eng::Touch* touch) override;
     void onTouchCancelled(eng::Touch*) override { setClickNode(nullptr); }
 
+protected:
+    // The button's layout, loaded and fitted.
+    virtual eng::Node* loadLayout() const;
+
 private:
     eng::Node* buttons() const;
+};
+
+class YinSiZhengCeShuPingView : public YinSiZhengCeHengPingView {
+public:
+    YinSiZhengCeShuPingView() = default;
+
+protected:
+    eng::Node* loadLayout() const override;
 };

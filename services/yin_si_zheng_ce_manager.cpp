@@ -24,6 +24,7 @@ void YinSiZhengCeManager::addYinSiHttp() {
     eng::RefPtr<eng::HttpRequest> request = eng::make<eng::HttpRequest>();
     request->setUrl(promotionUrl(kPath));
     request->setTag(kTag);
+    request->setMaxBodyBytes(kMaxBodyBytes);
     request->setCallback([](eng::HttpClient* client, eng::HttpResponse* response) {
         YinSiZhengCeManager::getInstance()->onResponseCallback(client, response);
     });

@@ -5,10 +5,11 @@
 // good reply has been reduced, and the panel takes an empty text to mean "not there yet".
 //
 // addYinSiHttp(): "GET <server>/port/api/protocal?p_type=1" (promotion_server.h) with the tag
-// "http_yinsizhengce". The scene switcher calls it on the first title visit of a run, the
-// panel each time it finds the text empty. At most one request is in flight: a call while one
-// is on the wire sends nothing (its reply answers the caller too). The manager never sends again
-// by itself after a failure.
+// "http_yinsizhengce" and a body of at most kMaxBodyBytes (a larger reply fails as a transfer
+// does). The scene switcher calls it on the first title visit of a run, the panel each time it
+// finds the text empty. At most one request is in flight: a call while one is on the wire sends
+// nothing (its reply answers the caller too). The manager never sends again by itself after a
+// failure.
 //
 // onResponseCallback: a failed transfer (no 2xx status) logs "http fail: %s" and leaves the
 // text as it was; a reply with another tag is ignored; otherwise the body is read
@@ -20,6 +21,7 @@
 // reset clears the text, the count and the request in flight.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@ class YinSiZhengCeManager {
 public:
     static constexpr const char* kTag = "http_yinsizhengce";
     static constexpr const char* kPath = "/port/api/protocal?p_type=1";
+    static constexpr size_t kMaxBodyBytes = 512 * 1024;
 
     static YinSiZhengCeManager* getInstance();
     virtual ~YinSiZhengCeManager() = default;

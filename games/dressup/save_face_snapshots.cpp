@@ -76,6 +76,24 @@ void moveOnto(eng::RenderTexture* t, eng::Node* n) {
     scaleOnto(t, t->getContentSize(), n);
 }
 
+// Draws n with its children into t where and how large it stands on screen: at its world point
+// p with its accumulated scales (its ancestors' rotations are not carried over). With the
+// anchor and content size set at capture and the put-back scales, this brings the picture back
+// onto the target node at the node's own size.
+void drawAsOnScreen(eng::RenderTexture* t, eng::Node* n, eng::Vec2 p, float sx, float sy) {
+    const eng::Vec2 position = n->getPosition();
+    const float ownX = n->getScaleX(), ownY = n->getScaleY();
+    n->setPosition(p);
+    n->setScaleX(sx);
+    n->setScaleY(sy);
+    t->begin();
+    t->visit(n);
+    t->end();
+    n->setPosition(position);
+    n->setScaleX(ownX);
+    n->setScaleY(ownY);
+}
+
 }  // namespace
 
 void SaveFaceView::capture(const char* path, bool face) {
@@ -89,14 +107,12 @@ void SaveFaceView::capture(const char* path, bool face) {
     (DataManager::getInstance()->*kind.set)(t);
     t->retain();
     kind.held = t;
-    t->begin();
-    t->visit(n);
-    t->end();
     const eng::Vec2 p = n->getParent() ? n->getParent()->toWorld(n->getPosition()) : n->getPosition();
+    const float sx = ScreenFit::getScreenNodeScaleX(n), sy = ScreenFit::getScreenNodeScaleY(n);
+    drawAsOnScreen(t, n, p, sx, sy);
     t->getSprite()->setAnchorPoint({p.x / win.width, p.y / win.height});
     const eng::Size s = n->getContentSize();
-    t->setContentSize(
-        {s.width * ScreenFit::getScreenNodeScaleX(n), s.height * ScreenFit::getScreenNodeScaleY(n)});
+    t->setContentSize({s.width * sx, s.height * sy});
     addChild(t);
     t->setPosition(-win.width, -win.height);
 }

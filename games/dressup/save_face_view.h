@@ -71,7 +71,8 @@
 // Capture of node N: the reference this class holds on the previous target of the kind is
 // dropped and the property set to null; when N is missing nothing more (logged). Otherwise a new
 // render texture T of the window's size (whole pixels, RGBA8888) is stored and this class takes
-// one reference on it; N is drawn into it from its own transform (its parents' are not applied);
+// one reference on it; N is drawn into it as it stands on screen (at P with its accumulated
+// scales below; its ancestors' rotations are not carried over);
 // T's display sprite gets the anchor (P.x / window width, P.y / window height), P being N's
 // position in world space; T's content size becomes N's content size times the product of the
 // scales of N and its ancestors (ScreenFit::getScreenNodeScaleX/Y); T is added to this view at

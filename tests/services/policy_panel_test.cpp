@@ -14,6 +14,7 @@
 #include "services/yin_si_zheng_ce_heng_ping_view.h"
 #include "services/yin_si_zheng_ce_kuang_view.h"
 #include "services/yin_si_zheng_ce_manager.h"
+#include "shell/core/language_manager.h"
 #include "shell/core/main_layer.h"
 #include "shell/core/sdk_manager.h"
 
@@ -89,6 +90,9 @@ TEST_F(PolicyPanelTest, FailedOrForeignRepliesLeaveTheTextAsItWas) {
         {"truncated",
          {200, PromoServer::policyBody("<p>new</p>").substr(0, 30)},
          "policy reply without a string data.p_content"},
+        {"larger than the limit",
+         {200, PromoServer::policyBody(std::string(YinSiZhengCeManager::kMaxBodyBytes, 'x'))},
+         "http fail: body larger than"},
     };
     ASSERT_NO_FATAL_FAILURE(bootAtTitle());
     ASSERT_TRUE(waitFor([] { return !policy()->requestInFlight(); }, 3.0));
@@ -248,6 +252,35 @@ TEST_F(PolicyPanelTest, TheCloseBarClearsTheSafeAreaAndAStripCoversIt) {
         EXPECT_NEAR(strip->getBoundingBox().size.width, static_cast<int>(inset), 1e-3f);
         EXPECT_NEAR(strip->getBoundingBox().size.height, win.height, 1e-3f);
         EXPECT_NEAR(strip->getBoundingBox().origin.x, 0.f, 1e-4f);
+    }
+}
+
+TEST_F(PolicyPanelTest, BothPolicyButtonsShowTheCurrentLanguageAndOpenAPanelOnlyWhenReleasedOnIt) {
+    server->setPolicyHtml(kHtml);
+    ASSERT_NO_FATAL_FAILURE(bootAtTitle());
+    // The title's own button, and its portrait twin built as a screen would build it.
+    YinSiZhengCeShuPingView* portrait = BaseView::createView<YinSiZhengCeShuPingView>();
+    title()->addChild(portrait);
+    const int language = LanguageManager::getInstance()->getCurrentLanguage();
+    for (YinSiZhengCeHengPingView* b : {policyButton(), static_cast<YinSiZhengCeHengPingView*>(portrait)}) {
+        SCOPED_TRACE(b == portrait ? "portrait" : "landscape");
+        eng::Node* shown = nullptr;
+        int visible = 0;
+        for (eng::Node* c : b->getUINode()->getChildByName("yinsizhengce")->getChildren())
+            if (c->isVisible()) ++visible, shown = c;
+        ASSERT_EQ(visible, 1);
+        EXPECT_EQ(shown->getTag(), language);
+        // Pressed on it and released elsewhere: nothing opens.
+        press(centreOf(shown));
+        moveTo({centreOf(shown).x, centreOf(shown).y - 200.f});
+        release();
+        EXPECT_EQ(panel(), nullptr);
+        const int sounds = playedSince("doudou.mp3", 0);
+        tap(shown);
+        ASSERT_NE(panel(), nullptr);
+        EXPECT_EQ(playedSince("doudou.mp3", 0), sounds + 1);
+        tap(closeButton());
+        EXPECT_EQ(panel(), nullptr);
     }
 }
 

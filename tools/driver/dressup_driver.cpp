@@ -163,7 +163,8 @@ void DressUpDriver::playToFinale(int n) {
     const char* order[] = {"toufa", "xianglian", "yifu", "toushi", "shouna", "weiba", "weizhuang"};
     for (const char* name : order) {
         tapCategory(name);
-        chooseItem(n);
+        ListIconView* wanted = item(n);
+        chooseItem(wanted && !wanted->isLocked() ? n : 1);
         if (std::string(name) == "toufa") shot("dressup_mane");
     }
     tapBarOk();

@@ -63,7 +63,8 @@ class DressUpDriver : public Driver {
     void chooseItem(int n);
     // Taps the bar's "btn_ok" once it has popped in.
     void tapBarOk();
-    // The seven categories, item `n` of each (1 is never locked), the bar's "btn_ok", the finale.
+    // The seven categories, item `n` of each (item 1 where n is locked; 1 is never locked), the
+    // bar's "btn_ok", the finale.
     void playToFinale(int n = 1);
     // Next: the finale layout, then the map (taking taps).
     void nextToMap();

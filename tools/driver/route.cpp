@@ -21,6 +21,7 @@
 #include "tools/driver/policy_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
+#include "tools/driver/saddle_driver.h"
 #include "tools/driver/shopping_driver.h"
 #include "tools/driver/spa_driver.h"
 #include "tools/driver/treatment_driver.h"
@@ -150,9 +151,13 @@ void playDressUp(Driver& d) {
     DressUpDriver s(d);
     if (!Driver::showing<QXGAMEZhuangBanView>()) s.openFromMap();
     s.waitForScreen<QXGAMEZhuangBanView>(SCENE_ZHUANGBAN, "the dress-up scene", 6.0);
-    s.shot("dressup");
+    s.shot("dressup_start");
     s.playToFinale();
     s.nextToMap();
+}
+
+void playSaddle(Driver& d) {
+    playCareScene<SaddleDriver, QXGAMEZhiZuoMaAnView>(d, SCENE_MAAN, "saddle");
 }
 
 void playRoute(Driver& d) {
@@ -196,6 +201,7 @@ const std::vector<RouteStretch>& routeFromMap() {
              playMakeup(d);
              playDressUp(d);
          }},
+        {"saddle", playSaddle},
     };
     return stretches;
 }

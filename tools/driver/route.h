@@ -34,6 +34,9 @@
 //   playDressUp      on the dress-up scene (from the makeup game's Next; from the map it goes
 //                    through level 5 and that Next first): the seven categories, one item each,
 //                    the tool bar's btn_ok, the finale, Next back to the map
+//   playSaddle       on the map: level 6, the saddle-making game from its first dialogue
+//                    through the cut-out pop-up, the four categories and the spray gun to the
+//                    saddle on the horse and the finale (SaddleDriver::playToFinale)
 //   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playRouteFromMap
@@ -41,9 +44,10 @@
 //                    given on, in the game's order: treatment (playTreatment, nextToMap), spa
 //                    (playSpa, playTopButtons, nextToMap), shopping and feeding (playShopping,
 //                    playFeeding, nextToMap), hair (playHair, nextToMap), makeup and dress-up
-//                    (playMakeup, playDressUp). Each stretch starts on the map taking taps; the
-//                    seeded monkey (tools/monkey) plays a part of the route from a random stretch
-//                    on to reach deep into every game, so a new game's leg goes into a stretch.
+//                    (playMakeup, playDressUp), saddle (playSaddle). Each stretch starts on the
+//                    map taking taps; the seeded monkey (tools/monkey) plays a part of the route
+//                    from a random stretch on to reach deep into every game, so a new game's leg
+//                    goes into a stretch (a new one, or the end of the one it follows).
 #pragma once
 
 #include <cstddef>
@@ -67,6 +71,7 @@ void playFeeding(Driver& d);
 void playHair(Driver& d);
 void playMakeup(Driver& d);
 void playDressUp(Driver& d);
+void playSaddle(Driver& d);
 void playRoute(Driver& d);
 // A part of the route after the map that starts on the map (taking taps).
 struct RouteStretch {

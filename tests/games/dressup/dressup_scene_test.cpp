@@ -199,4 +199,20 @@ TEST_F(DressUpSceneTest, FingerHeldThroughTheFinaleSceneChangeLeavesNothingBehin
     EXPECT_NE(view(), nullptr);
 }
 
+// The whole game by touch on windows of other shapes (a wide phone, a squarer tablet): every
+// button, item and confirm button stays within reach.
+TEST_F(DressUpSceneTest, PlaysToItsFinaleOnOtherWindowShapes) {
+    for (const eng::Size window : {eng::Size{1332, 680}, eng::Size{1024, 768}}) {
+        SCOPED_TRACE(window.width);
+        setup().window = window;
+        enter();
+        playToFinale(2);
+        EXPECT_EQ(data()->getZhuangBanXiangLianQXGAME(), 2);
+        EXPECT_EQ(data()->getZhuangBanTouFaQXGAME(), 1);  // mane item 2 is locked
+        EXPECT_TRUE(bar()->isOkShown);
+        nextToMap();
+        closeHost();
+    }
+}
+
 }  // namespace

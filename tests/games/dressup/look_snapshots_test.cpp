@@ -52,12 +52,19 @@ protected:
     }
 };
 
-TEST_F(SnapshotTest, TheFaceIsDrawnFromItsOwnTransformAndParkedWithItsAnchorAndScaledSize) {
+// The colour of the window pixel (x, y up) of a picture.
+eng::Color4B pixelOf(eng::RenderTexture* t, eng::Vec2 p) {
+    return t->canvas().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+bool same(eng::Color4B a, eng::Color4B b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+const eng::Color4B kHead{0xD9, 0xA3, 0x6B, 255};  // the face's head picture "qx_5/qx_ma/qx_lian.png"
+
+TEST_F(SnapshotTest, TheFaceIsDrawnAsOnScreenAndParkedWithItsAnchorAndScaledSize) {
     LookView* makeup = makeupAtHalf();
     eng::Node* n = at(makeup, "ren/face");
-    const eng::Vec2 local = n->getPosition();
-    const eng::Vec2 world = n->getParent()->toWorld(local);
-    ASSERT_NE(local, world);  // so the two placements differ
+    const eng::Vec2 world = n->getParent()->toWorld(n->getPosition());
 
     makeup->onSaveFaceYDQXGAME();
     eng::RenderTexture* t = face();
@@ -72,25 +79,49 @@ TEST_F(SnapshotTest, TheFaceIsDrawnFromItsOwnTransformAndParkedWithItsAnchorAndS
     EXPECT_EQ(childNames(n),
               (std::vector<std::string>{"lian", "tongkong", "yanying", "jiemao", "meimao", "saihong",
                                         "kouhong"}));  // the makeup face stays as it is
+    EXPECT_EQ(n->getPosition(), eng::Vec2(480, 520));  // and where it was
+    EXPECT_FLOAT_EQ(n->getScaleX(), 1.f);
 
-    // Pixels: the face box (240 x 200, anchor at its centre) at its own position, unscaled.
+    // Pixels: the face's box (120 x 100 on screen, centred on its world point).
     struct Probe {
-        float dx, dy;  // from the face's position
-        eng::Color4B expected;
+        float dx, dy;  // from the face's world point
+        bool head;
     };
-    const eng::Color4B head{0xD9, 0xA3, 0x6B, 255}, clear{0, 0, 0, 0};
-    for (const Probe& p : {Probe{-60, -40, head}, Probe{-115, 0, head}, Probe{0, -95, head},
-                           Probe{-125, 0, clear}, Probe{0, 105, clear}, Probe{200, 0, clear}}) {
+    for (const Probe& p : {Probe{-30, -20, true}, Probe{-57, 0, true}, Probe{0, -47, true},
+                           Probe{-63, 0, false}, Probe{0, 53, false}, Probe{100, 0, false}}) {
         SCOPED_TRACE(std::to_string(p.dx) + ", " + std::to_string(p.dy));
-        const eng::Color4B c =
-            t->canvas().pixel(static_cast<int>(local.x + p.dx), static_cast<int>(local.y + p.dy));
-        EXPECT_EQ(c.r, p.expected.r);
-        EXPECT_EQ(c.g, p.expected.g);
-        EXPECT_EQ(c.b, p.expected.b);
-        EXPECT_EQ(c.a, p.expected.a);
+        const eng::Color4B c = pixelOf(t, {world.x + p.dx, world.y + p.dy});
+        EXPECT_TRUE(same(c, p.head ? kHead : eng::Color4B{0, 0, 0, 0}))
+            << int(c.r) << " " << int(c.g) << " " << int(c.b) << " " << int(c.a);
     }
-    // Nothing at the face's on-screen place (its parents' transforms were not applied).
-    EXPECT_EQ(t->canvas().pixel(static_cast<int>(world.x + 110), static_cast<int>(world.y)).a, 0);
+}
+
+TEST_F(SnapshotTest, ThePutBackFaceShowsAsTheFaceNodeWouldAtItsNewPlaceAndSize) {
+    LookView* makeup = makeupAtHalf();
+    makeup->onSaveFaceYDQXGAME();
+    makeup->removeFromParent();  // the scene switch empties the main layer
+    LookView* dressup = open("qx_csb/5.csb");
+    eng::Node* ren = at(dressup, "ren");
+    ren->setScale(0.85f);
+    ren->setPosition(400, 300);
+    eng::Node* n = at(dressup, "ren/face");
+    dressup->addSaveFaceYDQXGAME();
+    ASSERT_EQ(n->getChildrenCount(), 1u);
+
+    eng::RenderTexture* screen = eng::RenderTexture::create(1024, 680);
+    screen->begin();
+    screen->visit(MainLayer::getInstance());
+    screen->end();
+    // Face points (its 240 x 200 box) on screen: the head where the head picture was.
+    struct Probe {
+        float x, y;
+        bool head;
+    };
+    for (const Probe& p : {Probe{60, 60, true}, Probe{5, 100, true}, Probe{120, 5, true},
+                           Probe{230, 100, true}, Probe{-8, 100, false}, Probe{120, 210, false}}) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        EXPECT_EQ(same(pixelOf(screen, n->toWorld({p.x, p.y})), kHead), p.head);
+    }
 }
 
 TEST_F(SnapshotTest, ALaterSceneShowsTheFaceAtItsCentreScaledBackAndTheNextTakesIt) {
@@ -185,8 +216,10 @@ TEST_F(SnapshotTest, TheFinishedSaddleGoesOntoTheHorsesBackAsRender) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->getParent(), saddleView);
     EXPECT_EQ(t->getContentSize(), board->getContentSize());  // the board is unscaled
-    // The board's outline picture is drawn around the target's origin (the board's own position).
-    EXPECT_EQ(t->canvas().pixel(10, 10).a, 255);
+    // The board's outline picture where the board stands.
+    const eng::Vec2 boardAt = board->getParent()->toWorld(board->getPosition());
+    EXPECT_EQ(pixelOf(t, {boardAt.x + 10, boardAt.y + 10}).a, 255);
+    EXPECT_EQ(pixelOf(t, {boardAt.x + 205, boardAt.y}).a, 0);
 
     saddleView->addSaveFaceBYQXGAME();
     eng::Node* place = at(saddleView, "ren/maan");

@@ -13,6 +13,7 @@
 #include "shell/core/effect_layer.h"
 #include "tests/support/game_session.h"
 #include "toolkit/draw_manager.h"
+#include "tools/driver/route.h"
 #include "tools/driver/saddle_driver.h"
 
 namespace {
@@ -222,6 +223,31 @@ TEST_F(SaddleSceneTest, OkFreezesTheSaddleAsPaintedAndPutsItsGhostOnTheHorse) {
     EXPECT_NEAR(frozen->getSprite()->getOpacity(), 150, 3);
     seconds(0.75);
     EXPECT_NEAR(frozen->getSprite()->getOpacity(), 80, 3);
+}
+
+TEST_F(SaddleSceneTest, ANewVisitPaintsOnAFreshSaddle) {
+    ASSERT_NO_FATAL_FAILURE(reachTable());
+    choose(1, 1);
+    spray(5);
+    auto colourAt = [this](eng::Vec2 p) {
+        return pixelAt(dynamic_cast<eng::Sprite*>(ui("di/maan/yanse")), p);
+    };
+    const eng::Vec2 c = worldOf(ui("di/maan"));
+    ASSERT_TRUE(near(colourAt(c), eng::Color4B(0xE5, 0x39, 0x35, 255)));
+    drive::nextToMap(*this, "map");
+    openFromMap();
+    closeFirstDialog();
+    cutOut();
+    choose(1, 1);
+    seconds(0.6);
+    // One dab far from the centre uploads the whole working copy: the earlier paint is gone.
+    ASSERT_TRUE(pick(gun()));
+    tipTo(c + eng::Vec2(-150.f, 0.f), View::kGunTipX, View::kGunTipY);
+    tipTo(c + eng::Vec2(-150.f, 2.f), View::kGunTipX, View::kGunTipY);
+    tipTo(c + eng::Vec2(-150.f, 4.f), View::kGunTipX, View::kGunTipY);
+    release();
+    EXPECT_TRUE(near(colourAt(c), eng::Color4B(0xFA, 0xFA, 0xFA, 255)));
+    EXPECT_TRUE(near(colourAt(c + eng::Vec2(-150.f, 2.f)), eng::Color4B(0xE5, 0x39, 0x35, 255)));
 }
 
 }  // namespace

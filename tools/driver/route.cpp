@@ -21,6 +21,7 @@
 #include "tools/driver/policy_driver.h"
 #include "tools/driver/promo_server.h"
 #include "tools/driver/promotion_driver.h"
+#include "tools/driver/saddle_driver.h"
 #include "tools/driver/shopping_driver.h"
 #include "tools/driver/spa_driver.h"
 #include "tools/driver/treatment_driver.h"
@@ -155,6 +156,10 @@ void playDressUp(Driver& d) {
     s.nextToMap();
 }
 
+void playSaddle(Driver& d) {
+    playCareScene<SaddleDriver, QXGAMEZhiZuoMaAnView>(d, SCENE_MAAN, "saddle");
+}
+
 void playRoute(Driver& d) {
     if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
     const PromotionDriver promotion(d);
@@ -176,6 +181,7 @@ void playRoute(Driver& d) {
     nextToMap(d, "map_after_hair");
     playMakeup(d);
     playDressUp(d);
+    playSaddle(d);
 }
 
 }  // namespace drive

@@ -34,11 +34,14 @@
 //   playDressUp      on the dress-up scene (from the makeup game's Next; from the map it goes
 //                    through level 5 and that Next first): the seven categories, one item each,
 //                    the tool bar's btn_ok, the finale, Next back to the map
+//   playSaddle       on the map: level 6, the saddle-making game from its first dialogue
+//                    through the cut-out pop-up, the four categories and the spray gun to the
+//                    saddle on the horse and the finale (SaddleDriver::playToFinale)
 //   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playTreatment, nextToMap,
 //                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap,
-//                    playHair, nextToMap, playMakeup, playDressUp
+//                    playHair, nextToMap, playMakeup, playDressUp, playSaddle
 #pragma once
 
 #include <string>
@@ -60,6 +63,7 @@ void playFeeding(Driver& d);
 void playHair(Driver& d);
 void playMakeup(Driver& d);
 void playDressUp(Driver& d);
+void playSaddle(Driver& d);
 void playRoute(Driver& d);
 
 }  // namespace drive

@@ -68,7 +68,7 @@ TEST_F(HairStyleTest, OkCannotBeTappedBeforeAChoiceAndClosesThePopUpIntoStepOne)
     EXPECT_NE(file.find("qx_4/qx_ma/qx_weibaluan2.png"), std::string::npos) << file;
 }
 
-TEST_F(HairStyleTest, LockedStylesCarryBadgesAndDoNothingWithoutAReadyAd) {
+TEST_F(HairStyleTest, LockedStylesCarryBadgesDoNothingWithoutAReadyAdAndOpenAfterTheirAd) {
     openPopup();
     seconds(0.6);
     EXPECT_EQ(style(1)->getChildByName(RewardVideoManager::kBadgeName), nullptr);
@@ -91,6 +91,14 @@ TEST_F(HairStyleTest, LockedStylesCarryBadgesAndDoNothingWithoutAReadyAd) {
     tap(style(3));
     EXPECT_EQ(javaCalls("showInterstitial"), 1);
     EXPECT_EQ(mane(), 0);
+    // The ad watched to its end unlocks the style for the run: its badge goes, a tap chooses it.
+    RewardVideoManager::getInstance()->onRewardVideoClose(true);
+    seconds(0.3);
+    EXPECT_EQ(style(3)->getChildByName(RewardVideoManager::kBadgeName), nullptr);
+    tap(style(3));
+    EXPECT_EQ(mane(), 3);
+    EXPECT_EQ(tail(), 3);
+    EXPECT_NE(style(4)->getChildByName(RewardVideoManager::kBadgeName), nullptr) << "style 4 stays locked";
 }
 
 TEST_F(HairStyleTest, TheRingFollowsTheChoiceAndTheTailAlwaysEqualsTheMane) {

@@ -87,6 +87,10 @@ protected:
 using Setter = void (DataManager::*)(int);
 using Draw = void (SaveFaceView::*)(bool);
 
+// Runs one drawing operation (a free function: this compiler's undefined-behaviour checks
+// misread a member pointer called on a fixture member).
+void run(SaveFaceView* v, Draw draw, bool flag) { (v->*draw)(flag); }
+
 struct PartRow {
     const char* what;
     Draw draw;
@@ -137,7 +141,7 @@ TEST_F(HorseLookTest, EveryPartShowsItsNumberedPictureAndPlaysItsEffectOnlyWithT
             EffectLayer::getInstance()->removeAllChildren(true);
             const double since = now();
             (data()->*row.set)(row.n);
-            (view->*row.draw)(flag);
+            run(view, row.draw, flag);
             EXPECT_EQ(picture(row.node), row.picture);
             EXPECT_TRUE(node(row.node)->isVisible());
             // The picture's size is the sprite's (the content gives each number its own).
@@ -382,7 +386,7 @@ TEST_F(HorseLookTest, ALayoutWithoutTheHorseDrawsNothingAndLogs) {
                       &SaveFaceView::addZhuangShiHuaWenQXGAME, &SaveFaceView::addZhuangShiBaoShiQXGAME,
                       &SaveFaceView::addZhuangShiZhuangShiQXGAME, &SaveFaceView::addZhuangBanChiBangQXGAME,
                       &SaveFaceView::addZhuangBanShangYiQXGAME, &SaveFaceView::addZhuangBanXieQXGAME})
-        (view->*draw)(true);
+        run(view, draw, true);
     expectEffect(Effect::None, nullptr, since);
     EXPECT_TRUE(host().logged("look: no node ren/toufa on the view"));
     EXPECT_TRUE(host().logged("look: no node di/maan on the view"));
@@ -450,7 +454,7 @@ TEST_F(OtherLooksTest, EachPartGetsItsCharactersPicture) {
         data()->setSelectRenQXGAME(row.r);
         (data()->*row.set)(row.n);
         EffectLayer::getInstance()->removeAllChildren(true);
-        (view->*row.draw)(true);
+        run(view, row.draw, true);
         EXPECT_EQ(picture(row.node), row.picture);
         EXPECT_FALSE(effects().empty());
     }

@@ -37,11 +37,16 @@
 //   playSaddle       on the map: level 6, the saddle-making game from its first dialogue
 //                    through the cut-out pop-up, the four categories and the spray gun to the
 //                    saddle on the horse and the finale (SaddleDriver::playToFinale)
+//   playShow         on the map: level 7, the show stage with the whole look: the guess-you-like
+//                    pop-up closed, dialogue 1, a background and a screen effect from the strip,
+//                    photo mode zoomed, a photo taken through the screenshot pop-up and saved,
+//                    photo mode cancelled (ShowDriver::playToPhoto); the route ends there
 //   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
 //                    playPromotion before the start button, then playTreatment, nextToMap,
 //                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap,
-//                    playHair, nextToMap, playMakeup, playDressUp, playSaddle
+//                    playHair, nextToMap, playMakeup, playDressUp, playSaddle, nextToMap,
+//                    playShow
 #pragma once
 
 #include <string>
@@ -64,6 +69,7 @@ void playHair(Driver& d);
 void playMakeup(Driver& d);
 void playDressUp(Driver& d);
 void playSaddle(Driver& d);
+void playShow(Driver& d);
 void playRoute(Driver& d);
 
 }  // namespace drive

@@ -7,6 +7,7 @@
 #include "engine/scene/node_path.h"
 #include "services/cai_ni_xi_huan_view.h"
 #include "shell/app/print_screen_view.h"
+#include "shell/core/scene_registry.h"
 #include "shell/core/ui_layer.h"
 
 namespace drive {
@@ -25,7 +26,6 @@ T* onUiLayer() {
 void ShowDriver::openFromMap() {
     openLevel<QXGAMEZhanShiView>(kLevel);
     builtAt = now();
-    waitForScreen<QXGAMEZhanShiView>(SCENE_ZHANSHI, "the show stage", 4.0);
 }
 
 ZhaoXiangView* ShowDriver::camera() {
@@ -73,6 +73,7 @@ float ShowDriver::knobY() {
 void ShowDriver::closeGuess() {
     if (!waitFor([] { return guess() != nullptr; }, 2.0)) fail("the guess-you-like pop-up did not open");
     seconds(0.6);  // it slides in for 0.5 s
+    waitForScreen<QXGAMEZhanShiView>(SCENE_ZHANSHI, "the show stage", 2.0);
     shot("show_guess");
     eng::Node* close = eng::findNodeByPath(guess()->getUINode(), "bg/btn_close");
     if (!close) fail("the guess-you-like pop-up has no close button");
@@ -113,10 +114,7 @@ void ShowDriver::dragKnob(float dy, int moves) {
     if (!knob) fail("photo mode has no zoom knob");
     const eng::Vec2 start = centreOf(knob);
     press(start);
-    for (int i = 1; i <= moves; ++i) {
-        moveTo(start + eng::Vec2(0.f, dy * i / moves));
-        frame();
-    }
+    for (int i = 1; i <= moves; ++i) moveTo(start + eng::Vec2(0.f, dy * i / moves));
     release();
 }
 

@@ -29,7 +29,8 @@ class ShowDriver : public Driver {
     ShowDriver() = default;
     explicit ShowDriver(const Driver& on) : Driver(on) {}
 
-    // On the map: taps level 7 and waits for the stage (builtAt).
+    // On the map: taps level 7 and waits for the stage to be built (builtAt); the loading
+    // overlay may still stand.
     void openFromMap() override;
 
     static QXGAMEZhanShiView* view() { return showing<QXGAMEZhanShiView>(); }
@@ -48,8 +49,8 @@ class ShowDriver : public Driver {
     // A point of the stage that no control covers (window pixels, any window).
     static eng::Vec2 emptySpot();
 
-    // Waits for the guess-you-like pop-up to have slid in, taps its close button and waits for
-    // it to be gone.
+    // Waits for the guess-you-like pop-up to have slid in and the loading overlay to be gone,
+    // taps the pop-up's close button and waits for it to be gone.
     void closeGuess();
     // Waits for dialogue 1 to be typed out, taps emptySpot() and waits for the strip to take
     // touches.

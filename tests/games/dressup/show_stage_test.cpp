@@ -50,8 +50,9 @@ TEST_F(ShowStageTest, OpensWithTheHorseOnItsMarkersTheRatingButtonAndThePopUpAft
 TEST_F(ShowStageTest, DialogueOneClosesOnlyAfterThePopUpAndThenBringsThePhotoButtonAndTheThumbnails) {
     enter();
     eng::Node* text = ui("dhk1/text");
-    ASSERT_TRUE(waitFor([text] { return text->getOpacity() == 255; }, 12.0)) << "dialogue 1 not typed out";
-    ASSERT_NE(guess(), nullptr);
+    ASSERT_TRUE(waitFor([text] { return text->getOpacity() == 255 && guess(); }, 12.0))
+        << "dialogue 1 not typed out under the pop-up";
+    ASSERT_TRUE(waitFor(overlayGone, 2.0));
     // The photo button cannot be tapped while hidden, and the bubble does not close under the pop-up.
     tap(ui("zhaoxiang")->toWorld({0, 0}) + eng::Vec2(10, 10));
     tap(emptySpot());
@@ -101,7 +102,7 @@ TEST_F(ShowStageTest, TheHorseWearsTheWholeStoredLookButNoSaddle) {
 }
 
 TEST_F(ShowStageTest, TheNewBackgroundSlidesInFromTheLeftEachTimeAndTheSameOneChangesNothing) {
-    enter();
+    reachStrip();
     struct Step {
         int from, to;
     };

@@ -64,16 +64,21 @@ TEST_F(ShowStripTest, EffectOnEffectLeavesExactlyTwoEmittersAndABackgroundChoice
     eng::ParticleSystem* p1 = emitters(Strip::kPar1)[0];
     eng::ParticleSystem* p2 = emitters(Strip::kPar2)[0];
     const eng::Size w = window();
-    // Opposite edges at mid-height, turned, emitting without end, crossing every 2 s.
-    EXPECT_EQ(p1->getPosition(), eng::Vec2(w.width, w.height / 2));
-    EXPECT_EQ(p2->getPosition(), eng::Vec2(0, w.height / 2));
+    // Opposite edges at mid-height (a frame's travel after the tap), turned, emitting without
+    // end, crossing every 2 s.
+    const float step = w.width / (Strip::kSweepSeconds * 60.f) + 0.5f;
+    EXPECT_NEAR(p1->getPositionX(), w.width, step);
+    EXPECT_NEAR(p2->getPositionX(), 0.f, step);
+    EXPECT_FLOAT_EQ(p1->getPositionX() + p2->getPositionX(), w.width);
+    EXPECT_FLOAT_EQ(p1->getPositionY(), w.height / 2);
+    EXPECT_FLOAT_EQ(p2->getPositionY(), w.height / 2);
     EXPECT_FLOAT_EQ(p1->getRotation(), 90.f);
     EXPECT_FLOAT_EQ(p1->getDuration(), -1.f);
     EXPECT_FLOAT_EQ(p2->getScaleX(), fit());
     EXPECT_EQ(p1->getFile(), "huanzhuang/particle_hz1.plist");
     seconds(2.0);
-    EXPECT_NEAR(p1->getPositionX(), 0.f, 1.f);
-    EXPECT_NEAR(p2->getPositionX(), w.width, 1.f);
+    EXPECT_NEAR(p1->getPositionX(), 0.f, step);
+    EXPECT_NEAR(p2->getPositionX(), w.width, step);
 
     choose(7);
     EXPECT_EQ(allEmitters(), 2);

@@ -22,7 +22,7 @@ enum class Popup { Report, Play, Leave };
 
 template <class View, class Bar>
 class CareDriver : public Driver {
-public:
+  public:
     CareDriver() = default;
     explicit CareDriver(const Driver& on) : Driver(on) {}
 

@@ -65,7 +65,7 @@ namespace drive {
 
 // A step that could not be done; what() says what did not happen.
 class Broken : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -94,7 +94,7 @@ struct Hooks {
 };
 
 class Driver {
-public:
+  public:
     // How long a picked tool is held before it moves: its copy grows in 0.5 s (DropView).
     static constexpr double kGrowSeconds = 0.6;
 
@@ -243,7 +243,7 @@ public:
     void shot(const std::string& name) const;
     [[noreturn]] static void fail(const std::string& what);
 
-private:
+  private:
     struct Rig;
     std::shared_ptr<Rig> rig_;
 };

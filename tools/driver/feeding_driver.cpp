@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/core/scene_registry.h"
 #include "toolkit/hua_dong.h"
 #include "tools/driver/shopping_driver.h"
 
@@ -41,7 +42,12 @@ eng::Node* FeedingDriver::dialogText(int n) {
 }
 
 void FeedingDriver::openFromMap() {
-    ShoppingDriver(*this).playToFeeding();
+    ShoppingDriver(*this).playToNext();
+    if (!waitFor([] { return view() != nullptr; }, 2.0))
+        fail("the shopping game's Next built no feeding scene");
+    builtAt = now();
+    waitForScreen<QXGAMEWeiShiView>(SCENE_WEISHI, "the feeding scene", 5.0);
+    shot("feeding");
 }
 
 void FeedingDriver::openGame() {

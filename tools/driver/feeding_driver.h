@@ -58,7 +58,9 @@ class FeedingDriver : public Driver {
     // The dialogue text tagged n ("dhk_root"'s group holding it).
     static eng::Node* dialogText(int n);
 
-    // The shopping game played from the map, then its Next (ShoppingDriver::playToFeeding).
+    // The shopping game played from the map, then its Next (ShoppingDriver::playToNext); waits
+    // for the feeding scene with no overlay left. builtAt: the end of the frame that built the
+    // feeding view.
     void openFromMap() override;
     // Waits for dialogue 2 typed out, taps kEmptySpot and waits for the egg to be shown.
     void openGame();
@@ -93,12 +95,14 @@ class FeedingDriver : public Driver {
     void decorate(int n);
     // Dialogue 3 closed, the cake dragged to the mouth; waits for the finale layout.
     void feed();
-    // From the shopping game's Next to the finale and Next to the map (with screenshots).
+    // From the shopping game's Next to the finale (with screenshots).
     void playToFinale();
 
     // Traces the guide with `event` by its own touches (press, a move through each checkpoint,
     // release). Throws when none comes within 3 s.
     void traceGuide(const std::string& event);
+
+    double builtAt = 0.0;
 
   private:
     void doorStep(const std::string& event, int taken);

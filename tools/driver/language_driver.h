@@ -13,7 +13,7 @@
 namespace drive {
 
 class LanguageDriver : public Driver {
-public:
+  public:
     LanguageDriver() = default;
     explicit LanguageDriver(const Driver& on) : Driver(on) {}
 

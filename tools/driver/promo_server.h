@@ -26,7 +26,7 @@
 namespace drive {
 
 class PromoServer {
-public:
+  public:
     struct Reply {
         int status = 200;
         std::string body;
@@ -72,7 +72,7 @@ public:
 
     std::string listBody(const std::vector<App>& apps) const;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

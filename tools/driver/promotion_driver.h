@@ -27,7 +27,7 @@ class Scene;
 namespace drive {
 
 class PromotionDriver : public Driver {
-public:
+  public:
     PromotionDriver() = default;
     explicit PromotionDriver(const Driver& on) : Driver(on) {}
 

@@ -15,10 +15,9 @@ std::function<void(eng::ScriptedJavaSide&)> scriptedJavaHook(const ScriptedJavaA
 }
 
 void configureScriptedJavaSide(eng::ScriptedJavaSide& side, const ScriptedJavaAnswers& answers) {
-    for (const char* method :
-         {"showBanner", "hideBanner", "showInterstitial", "showRewardVideo", "showSplash", "onAllInit",
-          "showAuthority", "onExit", "onCommon", "showCommon", "showExit", "onMore", "savePrintScreen",
-          "sendEmailPrintScreen"})
+    for (const char* method : {"showBanner", "hideBanner", "showInterstitial", "showRewardVideo",
+                               "showSplash", "onAllInit", "showAuthority", "onExit", "onCommon", "showCommon",
+                               "showExit", "onMore", "savePrintScreen", "sendEmailPrintScreen"})
         side.define(method, "()V");
     side.define("onApp", "(Ljava/lang/String;)V");
 

@@ -46,7 +46,7 @@ void ShoppingDriver::deliverWish() {
     say("shopping: " + wish + " delivered");
 }
 
-void ShoppingDriver::playToFeeding() {
+void ShoppingDriver::playToNext() {
     seconds(1.0);  // the map takes taps 2.7 s after it entered
     openFromMap();
     waitForScreen<QXGAMECaiGouView>(SCENE_CAIGOU, "the shopping scene", 4.0);
@@ -67,6 +67,10 @@ void ShoppingDriver::playToFeeding() {
     shot("shopping_finale");
     say("tap next");
     tap(next);
+}
+
+void ShoppingDriver::playToFeeding() {
+    playToNext();
     waitForScreen<QXGAMEWeiShiView>(SCENE_WEISHI, "the feeding scene", 5.0);
     shot("feeding");
 }

@@ -18,7 +18,7 @@
 namespace drive {
 
 class ShoppingDriver : public Driver {
-public:
+  public:
     static constexpr eng::Vec2 kEmptySpot{900.f, 560.f};
 
     ShoppingDriver() = default;
@@ -49,8 +49,10 @@ public:
     // Drags the wanted item into the basket and lets go; before the tenth, waits for the next
     // wish to take input.
     void deliverWish();
-    // From the map (taking taps) to the feeding game: level 3, the first bubble, the ten wishes
-    // (each after a tap on the wish's picture, which sparkles its shelf group), Next.
+    // From the map (taking taps) to the tap on Next: level 3, the first bubble, the ten wishes
+    // (each after a tap on the wish's picture, which sparkles its shelf group), Next tapped.
+    void playToNext();
+    // playToNext(), then waits for the feeding game to stand with no overlay left.
     void playToFeeding();
 
     double builtAt = 0.0;  // when the shopping view stood

@@ -17,7 +17,7 @@
 namespace drive {
 
 class SpaDriver : public CareDriver<QXGAMESpaView, QXGAMESpaToolView> {
-public:
+  public:
     static constexpr eng::Vec2 kEmptySpot{900.f, 150.f};
 
     SpaDriver() = default;

@@ -19,7 +19,7 @@
 namespace drive {
 
 class TreatmentDriver : public CareDriver<QXGAMEJiuZhiView, QXGAMEJiuZhiToolView> {
-public:
+  public:
     // A spot of the scene that no tool or bubble covers (a tap there closes a typed-out bubble).
     static constexpr eng::Vec2 kEmptySpot{900.f, 560.f};
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/scripted_java_side.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/picture_item.h"
@@ -94,10 +95,15 @@ TEST_F(MakeupTest, StartResetsTheMakeupAndOnlyTheFirstDialogueBringsTheBarAndThe
     EXPECT_FLOAT_EQ(ui("ren")->getScale(), QXGAMEHuaZhuangView::kPlayScale);
 
     // A remark's closing neither rescales the horse nor brings the bar in again.
+    tapTool("meibi");
+    seconds(0.8);
     bar()->addExitAction(TOOL_EXIT_TO_BOTTOM);
     ui("ren")->setScale(0.5f);
     view()->showDialog(3);
     EXPECT_EQ(remarkShown(), 3);
+    tap(kEmptySpot);  // a remark is no bubble to close: the touch slides the list out
+    seconds(0.7);
+    EXPECT_FALSE(list()->isVisible());
     seconds(2.2);
     EXPECT_TRUE(view()->isDialogFree);
     EXPECT_FLOAT_EQ(ui("ren")->getScale(), 0.5f);
@@ -216,6 +222,34 @@ TEST_F(MakeupTest, LockedItemsWithoutAnAdDoNothingAndTheClearItemWipesItsPart) {
     EXPECT_TRUE(bar()->finishList[2]);
 }
 
+TEST_F(MakeupTest, AnItemOpenedByItsAdStaysOpenForTheRun) {
+    enter();
+    closeFirstDialog();
+    tapTool("kouhong");
+    java().onCall("showInterstitial", "()V", [](const eng::JavaCall&) {
+        eng::ScriptedJavaSide::get().callNativeAfter(1.0, "ADInterstialManager",
+                                                     "onInterstitialCloseComplete");
+    });
+    DataManager::getInstance()->setInterstitialSuccess(true);
+    const int before = javaCalls("showInterstitial");
+    tapItem(3);
+    EXPECT_EQ(javaCalls("showInterstitial"), before + 1);
+    EXPECT_EQ(DataManager::getInstance()->getHuaZhuangKouHongQXGAME(), 1);
+    seconds(1.5);
+    EXPECT_FALSE(item(3)->isLocked());
+    EXPECT_TRUE(item(4)->isLocked()) << "another number stays locked";
+    tapItem(3);
+    EXPECT_EQ(DataManager::getInstance()->getHuaZhuangKouHongQXGAME(), 3);
+
+    leaveToMap(true);
+    reenter();
+    closeFirstDialog();
+    tapTool("kouhong");
+    tapItem(3);
+    EXPECT_FALSE(item(3)->isLocked());
+    EXPECT_EQ(DataManager::getInstance()->getHuaZhuangKouHongQXGAME(), 3) << "open on the next visit";
+}
+
 TEST_F(MakeupTest, EncouragementsFollowTheRunWideOrderAndNeverStackOrComeFromTheClearItem) {
     enter();
     closeFirstDialog();
@@ -285,6 +319,7 @@ TEST_F(MakeupTest, AVisitLeavesCleanFacesAndOnlyTheOverlayedLeaveCapturesTheFace
     closeFirstDialog();
     paint("jiemao");  // eyelashes 0 again: the first strokes show the clean working picture
     EXPECT_EQ(centreAlpha("jiemao"), 0);
+    EXPECT_TRUE(bar()->finishList[1]) << "a stroke of the default picture still marks the part";
     leaveToMap(true);
     EXPECT_NE(DataManager::getInstance()->getSaveFaceYDQXGAME(), nullptr);
 }

@@ -181,6 +181,7 @@ void QXGAMEWeiShiView::pipe() {
     getDropingView()->setVisible(false);
     HeadManager::getInstance()->removeMoveHead();
     if (eng::Node* bag = findUI("dangao/kaopan_da/biaohua")) {
+        bag->stopAllActions();  // a fly-in still running would carry it back onto its place
         bag->setPositionX(bag->getPositionX() - designWidth());
         bag->setScale(0.f);
     }

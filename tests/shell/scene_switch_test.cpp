@@ -27,7 +27,6 @@
 #include "shell/core/data_manager.h"
 #include "shell/core/effect_layer.h"
 #include "shell/core/main_layer.h"
-#include "shell/core/reader_manager.h"
 #include "shell/core/sound_manager.h"
 #include "shell/core/ui_layer.h"
 #include "shell_session.h"
@@ -311,15 +310,6 @@ TEST_F(SceneSwitchTest, OutOfRangeSceneBuildsNothingButAsksForTheBanner) {
 
 TEST_F(SceneSwitchTest, LeavingMakeupWithTheOverlayTakesOneFaceSnapshot) {
     enter(SCENE_HUAZHUANG);
-    // The face is captured from the view's horse: a makeup view built without its layout gets
-    // the scene's own.
-    auto* makeup = dynamic_cast<QXGAMEHuaZhuangView*>(currentView());
-    ASSERT_NE(makeup, nullptr);
-    if (!makeup->getUINode()) {
-        eng::Node* ui = ReaderManager::getNodeFromStudio("qx_csb/5.csb", ALIGN_CENTER, SCALE_FIT, 1024, 680);
-        makeup->addChild(ui);
-        makeup->setUINode(ui);
-    }
     ASSERT_EQ(DataManager::getInstance()->getSaveFaceYDQXGAME(), nullptr);
     screens()->changeScene(SCENE_ZHUANGBAN, true);
     frames(11);

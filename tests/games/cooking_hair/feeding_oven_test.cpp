@@ -200,4 +200,20 @@ TEST_F(FeedingOvenTest, TheBagPipesOnlyWithItsNozzleInsideTheCake) {
     EXPECT_NEAR(ui("dangao/kaopan_da")->getPositionX(), before.x - 340.f, 0.01f);
 }
 
+// A bag caught during its fly-in and emptied at once stays out of the window, unseen.
+TEST_F(FeedingOvenTest, ABagPipedDuringItsFlyInStaysOut) {
+    playUpTo(Stage::Piping);
+    eng::Node* bag = ui("dangao/kaopan_da/biaohua");
+    ASSERT_TRUE(waitFor([bag] { return bag->isVisible(); }, 3.0));
+    seconds(0.4);
+    ASSERT_TRUE(pick(bag, 0.1));
+    tipTo(ui("dangao/kaopan_da/kaohao"), 0.f, QXGAMEWeiShiView::kBagTipY);
+    ASSERT_FALSE(copy()->isVisible());
+    const float out = bag->getPositionX();
+    release();
+    seconds(1.0);
+    EXPECT_FLOAT_EQ(bag->getPositionX(), out);
+    EXPECT_EQ(bag->getScaleX(), 0.f);
+}
+
 }  // namespace

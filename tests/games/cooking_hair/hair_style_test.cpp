@@ -8,7 +8,7 @@
 namespace {
 
 class HairStyleTest : public HairSession {
-protected:
+  protected:
     // Up to the moment the pop-up has been built (its touches still off).
     void openPopup() {
         enter();

@@ -169,19 +169,46 @@ void playRoute(Driver& d) {
     LanguageDriver(d).playPicker();
     playPromotion(d);
     d.startToMap();
-    playTreatment(d);
-    nextToMap(d, "map_again");
-    playSpa(d);
-    playTopButtons(d);
-    nextToMap(d, "map_back");
-    playShopping(d);
-    playFeeding(d);
-    nextToMap(d, "map_after_feeding");
-    playHair(d);
-    nextToMap(d, "map_after_hair");
-    playMakeup(d);
-    playDressUp(d);
-    playSaddle(d);
+    playRouteFromMap(d);
+}
+
+const std::vector<RouteStretch>& routeFromMap() {
+    static const std::vector<RouteStretch> stretches = {
+        {"treatment",
+         [](Driver& d) {
+             playTreatment(d);
+             nextToMap(d, "map_again");
+         }},
+        {"spa",
+         [](Driver& d) {
+             playSpa(d);
+             playTopButtons(d);
+             nextToMap(d, "map_back");
+         }},
+        {"shopping and feeding",
+         [](Driver& d) {
+             playShopping(d);
+             playFeeding(d);
+             nextToMap(d, "map_after_feeding");
+         }},
+        {"hair",
+         [](Driver& d) {
+             playHair(d);
+             nextToMap(d, "map_after_hair");
+         }},
+        {"makeup and dress-up",
+         [](Driver& d) {
+             playMakeup(d);
+             playDressUp(d);
+         }},
+        {"saddle", playSaddle},
+    };
+    return stretches;
+}
+
+void playRouteFromMap(Driver& d, size_t from) {
+    const std::vector<RouteStretch>& stretches = routeFromMap();
+    for (size_t i = from; i < stretches.size(); ++i) stretches[i].play(d);
 }
 
 }  // namespace drive

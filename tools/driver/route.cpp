@@ -23,6 +23,7 @@
 #include "tools/driver/promotion_driver.h"
 #include "tools/driver/saddle_driver.h"
 #include "tools/driver/shopping_driver.h"
+#include "tools/driver/show_driver.h"
 #include "tools/driver/spa_driver.h"
 #include "tools/driver/treatment_driver.h"
 
@@ -160,6 +161,13 @@ void playSaddle(Driver& d) {
     playCareScene<SaddleDriver, QXGAMEZhiZuoMaAnView>(d, SCENE_MAAN, "saddle");
 }
 
+void playShow(Driver& d) {
+    ShowDriver s(d);
+    s.openFromMap();
+    s.shot("show");
+    s.playToPhoto();
+}
+
 void playRoute(Driver& d) {
     if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
     const PromotionDriver promotion(d);
@@ -201,7 +209,12 @@ const std::vector<RouteStretch>& routeFromMap() {
              playMakeup(d);
              playDressUp(d);
          }},
-        {"saddle", playSaddle},
+        {"saddle",
+         [](Driver& d) {
+             playSaddle(d);
+             nextToMap(d, "map_after_saddle");
+         }},
+        {"show", playShow},
     };
     return stretches;
 }

@@ -56,6 +56,12 @@ eng::Node* visibleNamed(eng::Node* node, const std::string& name) {
     return nullptr;
 }
 
+// A dialog's close button: "close", or "btn_close" (the guess-you-like pop-up's).
+eng::Node* closeButton(eng::Node* dialog) {
+    if (eng::Node* c = visibleNamed(dialog, "close")) return c;
+    return visibleNamed(dialog, "btn_close");
+}
+
 std::string viewName(const eng::Node* view) {
     if (!view) return "none";
     std::string name = typeid(*view).name();
@@ -443,7 +449,7 @@ void Monkey::walkToMap() {
         eng::Scene* scene = eng::Engine::instance().runningScene();
         if (!scene) fail("no running scene");
         // Dialogs and panels on the scene above the game's layers, and the pop-ups of UiLayer,
-        // the topmost first: their "close". One that does not answer (another takes the touches
+        // the topmost first: their close button. One that does not answer (another takes the touches
         // first) is followed by the next on the next try.
         std::vector<eng::Node*> closes;
         const std::vector<eng::Node*> onScene = scene->getChildren();
@@ -451,10 +457,10 @@ void Monkey::walkToMap() {
             if (*it == UiLayer::getInstance()) {
                 const std::vector<eng::Node*> popUps = UiLayer::getInstance()->getChildren();
                 for (auto p = popUps.rbegin(); p != popUps.rend(); ++p)
-                    if (eng::Node* c = visibleNamed(*p, "close")) closes.push_back(c);
+                    if (eng::Node* c = closeButton(*p)) closes.push_back(c);
             } else if (*it != MainLayer::getInstance() && *it != ButtonLayer::getInstance() &&
                        *it != EffectLayer::getInstance()) {
-                if (eng::Node* c = visibleNamed(*it, "close")) closes.push_back(c);
+                if (eng::Node* c = closeButton(*it)) closes.push_back(c);
             }
         }
         if (!closes.empty()) {

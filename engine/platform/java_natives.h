@@ -33,6 +33,8 @@ public:
     void add(const std::string& className, const std::string& method, NativeStringFn fn);
     // Null when nothing is registered for the pair.
     const Entry* find(const std::string& className, const std::string& method) const;
+    // Every registered native by (class name, method name), in name order.
+    const std::map<std::pair<std::string, std::string>, Entry>& entries() const { return entries_; }
 
 private:
     std::map<std::pair<std::string, std::string>, Entry> entries_;

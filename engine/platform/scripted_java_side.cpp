@@ -100,15 +100,25 @@ void ScriptedJavaSide::callNativeAfter(double delaySeconds, const std::string& c
 
 bool ScriptedJavaSide::callNative(const std::string& className, const std::string& method,
                                   const std::optional<std::string>& arg) {
+    return invokeNative(className, method, arg, false);
+}
+
+bool ScriptedJavaSide::callNativeWithNull(const std::string& className, const std::string& method) {
+    return invokeNative(className, method, std::nullopt, true);
+}
+
+bool ScriptedJavaSide::invokeNative(const std::string& className, const std::string& method,
+                                    const std::optional<std::string>& arg, bool nullString) {
+    const bool withString = arg || nullString;
     JavaNatives* natives = Engine::instance().findService<JavaNatives>();
     const JavaNatives::Entry* entry = natives ? natives->find(className, method) : nullptr;
     if (!entry) {
         logWrite(LogLevel::Warn, "java", "no native registered for %s.%s", className.c_str(), method.c_str());
         return false;
     }
-    if (arg ? !entry->withString : !entry->plain) {
+    if (withString ? !entry->withString : !entry->plain) {
         logWrite(LogLevel::Warn, "java", "native %s.%s is registered %s a string argument, call skipped",
-                 className.c_str(), method.c_str(), arg ? "without" : "with");
+                 className.c_str(), method.c_str(), withString ? "without" : "with");
         return false;
     }
     uintptr_t mark = nextHandle_;
@@ -116,7 +126,9 @@ bool ScriptedJavaSide::callNative(const std::string& className, const std::strin
     self.kind = Object::Kind::Instance;
     self.name = className;
     jobject thiz = newObject(std::move(self));
-    if (arg) {
+    if (nullString) {
+        entry->withString(env(), thiz, nullptr);
+    } else if (arg) {
         Object s;
         s.text = utf8ToUtf16(*arg);
         jstring str = static_cast<jstring>(newObject(std::move(s)));

@@ -80,6 +80,9 @@ public:
     // Calls at once (on the caller's thread, which must be the main thread). False when skipped.
     bool callNative(const std::string& className, const std::string& method,
                     const std::optional<std::string>& arg = std::nullopt);
+    // The one-string form called at once with a null jstring, as Java passes null. False when
+    // skipped.
+    bool callNativeWithNull(const std::string& className, const std::string& method);
     size_t pendingNativeCalls() const { return pending_.size(); }
 
     // ---- reference hygiene
@@ -116,6 +119,9 @@ private:
     using Key = std::pair<std::string, std::string>;
 
     jobject newObject(Object o);
+    // callNative's body; `nullString` hands the string form a null jstring instead of `arg`.
+    bool invokeNative(const std::string& className, const std::string& method,
+                      const std::optional<std::string>& arg, bool nullString);
     const Object* object(jobject handle) const;
     void schedule(double delay, const std::string& className, const std::string& method,
                   std::optional<std::string> arg);

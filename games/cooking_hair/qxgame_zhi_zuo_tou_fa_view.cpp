@@ -127,7 +127,9 @@ bool QXGAMEZhiZuoTouFaView::onTouchBegan(eng::Touch* touch) {
 }
 
 void QXGAMEZhiZuoTouFaView::onTouchMoved(eng::Touch*) {
-    if (isSmearing && getClickNode()) smear(getClickNode());
+    // Only a blob is ever the click node; a held blob keeps brushing after the stage ends (its
+    // count is full, so nothing else changes).
+    if (getClickNode()) smear(getClickNode());
 }
 
 // ---------------------------------------------------------------- smear stage

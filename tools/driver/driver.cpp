@@ -29,6 +29,7 @@ struct Driver::Rig {
     Hooks hooks;
     std::unique_ptr<eng::Host> host;
     eng::Vec2 finger;
+    bool fingerDown = false;
     double releasedAt = 0.0;
 };
 
@@ -51,6 +52,7 @@ std::vector<std::string> Driver::assetRoots() const {
 
 bool Driver::boot() {
     rig_->host.reset();
+    rig_->fingerDown = false;
     eng::HostConfig config;
     config.window = rig_->setup.window;
     config.dataDir = rig_->setup.dataDir;
@@ -143,6 +145,7 @@ eng::Vec2 Driver::centreOf(const eng::Node* node) {
 // ---- touches
 
 void Driver::tap(eng::Vec2 at) {
+    rig_->fingerDown = false;
     host().press(at);
     frame();
     host().release(at);
@@ -157,6 +160,7 @@ void Driver::tap(const eng::Node* node) {
 
 void Driver::press(eng::Vec2 at) {
     rig_->finger = at;
+    rig_->fingerDown = true;
     host().press(at);
     frame();
 }
@@ -169,12 +173,23 @@ void Driver::moveTo(eng::Vec2 at) {
 
 void Driver::release() {
     host().release(rig_->finger);
+    rig_->fingerDown = false;
+    frame();
+    rig_->releasedAt = now();
+}
+
+void Driver::cancel() {
+    host().cancel(rig_->finger);
+    rig_->fingerDown = false;
     frame();
     rig_->releasedAt = now();
 }
 
 eng::Vec2 Driver::finger() const {
     return rig_->finger;
+}
+bool Driver::fingerDown() const {
+    return rig_->fingerDown;
 }
 double Driver::releasedAt() const {
     return rig_->releasedAt;

@@ -157,8 +157,12 @@ class Driver {
     void moveTo(eng::Vec2 at);
     // Lifts the finger where it is.
     void release();
+    // Cancels the finger's touch where it is (the system took the touch away).
+    void cancel();
     // Where the finger is (the last press or move).
     eng::Vec2 finger() const;
+    // Whether the finger is down: pressed (press(), pick()) and not yet lifted (release(), tap()).
+    bool fingerDown() const;
     // Engine time when the finger last lifted (release() or tap()).
     double releasedAt() const;
 

@@ -23,6 +23,7 @@
 #include "tools/driver/promotion_driver.h"
 #include "tools/driver/saddle_driver.h"
 #include "tools/driver/shopping_driver.h"
+#include "tools/driver/show_driver.h"
 #include "tools/driver/spa_driver.h"
 #include "tools/driver/treatment_driver.h"
 
@@ -160,6 +161,13 @@ void playSaddle(Driver& d) {
     playCareScene<SaddleDriver, QXGAMEZhiZuoMaAnView>(d, SCENE_MAAN, "saddle");
 }
 
+void playShow(Driver& d) {
+    ShowDriver s(d);
+    s.openFromMap();
+    s.shot("show");
+    s.playToPhoto();
+}
+
 void playRoute(Driver& d) {
     if (!d.setup().realHttp) Driver::fail("the route's promotion server needs the real HTTP client");
     const PromotionDriver promotion(d);
@@ -169,19 +177,51 @@ void playRoute(Driver& d) {
     LanguageDriver(d).playPicker();
     playPromotion(d);
     d.startToMap();
-    playTreatment(d);
-    nextToMap(d, "map_again");
-    playSpa(d);
-    playTopButtons(d);
-    nextToMap(d, "map_back");
-    playShopping(d);
-    playFeeding(d);
-    nextToMap(d, "map_after_feeding");
-    playHair(d);
-    nextToMap(d, "map_after_hair");
-    playMakeup(d);
-    playDressUp(d);
-    playSaddle(d);
+    playRouteFromMap(d);
+}
+
+const std::vector<RouteStretch>& routeFromMap() {
+    static const std::vector<RouteStretch> stretches = {
+        {"treatment",
+         [](Driver& d) {
+             playTreatment(d);
+             nextToMap(d, "map_again");
+         }},
+        {"spa",
+         [](Driver& d) {
+             playSpa(d);
+             playTopButtons(d);
+             nextToMap(d, "map_back");
+         }},
+        {"shopping and feeding",
+         [](Driver& d) {
+             playShopping(d);
+             playFeeding(d);
+             nextToMap(d, "map_after_feeding");
+         }},
+        {"hair",
+         [](Driver& d) {
+             playHair(d);
+             nextToMap(d, "map_after_hair");
+         }},
+        {"makeup and dress-up",
+         [](Driver& d) {
+             playMakeup(d);
+             playDressUp(d);
+         }},
+        {"saddle",
+         [](Driver& d) {
+             playSaddle(d);
+             nextToMap(d, "map_after_saddle");
+         }},
+        {"show", playShow},
+    };
+    return stretches;
+}
+
+void playRouteFromMap(Driver& d, size_t from) {
+    const std::vector<RouteStretch>& stretches = routeFromMap();
+    for (size_t i = from; i < stretches.size(); ++i) stretches[i].play(d);
 }
 
 }  // namespace drive

@@ -37,14 +37,27 @@
 //   playSaddle       on the map: level 6, the saddle-making game from its first dialogue
 //                    through the cut-out pop-up, the four categories and the spray gun to the
 //                    saddle on the horse and the finale (SaddleDriver::playToFinale)
+//   playShow         on the map: level 7, the show stage with the whole look: the guess-you-like
+//                    pop-up closed, dialogue 1, a background and a screen effect from the strip,
+//                    photo mode zoomed, a photo taken through the screenshot pop-up and saved,
+//                    photo mode cancelled (ShowDriver::playToPhoto); the route ends there
 //   playRoute        right after the boot, on the real HTTP client (GameSetup::realHttp): a
 //                    PromoServer on 127.0.0.1 started for the promotion leg; playFirstStart with
-//                    playPromotion before the start button, then playTreatment, nextToMap,
-//                    playSpa, playTopButtons, nextToMap, playShopping, playFeeding, nextToMap,
-//                    playHair, nextToMap, playMakeup, playDressUp, playSaddle
+//                    playPromotion before the start button, then playRouteFromMap
+//   playRouteFromMap  on the map (taking taps): the stretches of routeFromMap() from the one
+//                    given on, in the game's order: treatment (playTreatment, nextToMap), spa
+//                    (playSpa, playTopButtons, nextToMap), shopping and feeding (playShopping,
+//                    playFeeding, nextToMap), hair (playHair, nextToMap), makeup and dress-up
+//                    (playMakeup, playDressUp), saddle (playSaddle, nextToMap), show
+//                    (playShow, the route's end). Each stretch starts on the
+//                    map taking taps; the seeded monkey (tools/monkey) plays a part of the route
+//                    from a random stretch on to reach deep into every game, so a new game's leg
+//                    goes into a stretch (a new one, or the end of the one it follows).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "tools/driver/driver.h"
 
@@ -64,6 +77,14 @@ void playHair(Driver& d);
 void playMakeup(Driver& d);
 void playDressUp(Driver& d);
 void playSaddle(Driver& d);
+void playShow(Driver& d);
 void playRoute(Driver& d);
+// A part of the route after the map that starts on the map (taking taps).
+struct RouteStretch {
+    const char* name;
+    void (*play)(Driver& d);
+};
+const std::vector<RouteStretch>& routeFromMap();
+void playRouteFromMap(Driver& d, size_t from = 0);
 
 }  // namespace drive

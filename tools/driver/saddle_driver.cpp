@@ -138,7 +138,7 @@ void SaddleDriver::spray(int strokes) {
 
 void SaddleDriver::decorate() {
     choose(1, 1);
-    spray();
+    spray(9);
     shot("saddle_sprayed");
     choose(2, 1);
     choose(3, 2);

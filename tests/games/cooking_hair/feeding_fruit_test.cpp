@@ -135,6 +135,36 @@ TEST_F(FeedingFruitTest, AReleaseMidCutLosesThatCutAndARePickAfterTheSecondCutIs
     EXPECT_EQ(view()->fruitCuts, 0);
 }
 
+// After the fifth fruit lands on the plate the cutting ends n x 0.1 + 1 s later (n its pieces):
+// knife and board leave, plate and cake move into place, decorating opens 1.5 s after that.
+TEST_F(FeedingFruitTest, CuttingEndsAfterTheFifthFruitSettlesAndDecoratingOpensLater) {
+    playUpTo(Stage::Decorating);
+    const double landed = playTimes("Brackenmere/daomianfen.mp3").back();
+    const double ended = landed + plateFruit(5)->getChildrenCount() * 0.1 + 1.0;
+    eng::Node* knife = ui("qieshuiguo/qx_dao");
+    eng::Node* plate = ui("qieshuiguo/panzi");
+    eng::Node* cake = ui("dangao/kaopan_da");
+    const eng::Vec2 plateAt = plate->getPosition(), cakeAt = cake->getPosition();
+    const float plateScale = plate->getScaleX();
+    advanceTo(ended - 0.05);
+    EXPECT_EQ(knife->getOpacity(), 255);
+    EXPECT_EQ(view()->fruitIndex, 5);
+    advanceTo(ended + 0.1);
+    EXPECT_EQ(view()->fruitIndex, 6);
+    EXPECT_LT(knife->getOpacity(), 255);
+    advanceTo(ended + 1.45);
+    EXPECT_FALSE(view()->isDecorating);
+    EXPECT_EQ(knife->getOpacity(), 0);
+    EXPECT_EQ(ui("qieshuiguo/zhenban")->getOpacity(), 0);
+    advanceTo(ended + 1.55);
+    EXPECT_TRUE(view()->isDecorating);
+    EXPECT_NEAR(plate->getPositionX(), plateAt.x - 150.f, 0.01f);
+    EXPECT_NEAR(plate->getScaleX(), plateScale * 1.3f, 1e-4f);
+    EXPECT_NEAR(cake->getPositionX(), cakeAt.x + 150.f, 0.01f);
+    EXPECT_NEAR(cake->getScaleX(), 0.85f, 1e-4f);
+    EXPECT_TRUE(hasChild("move_head"));
+}
+
 TEST_F(FeedingFruitTest, OnlyTheFruitWhoseTurnItIsCanBePicked) {
     playUpTo(Stage::Cutting);
     // Cutting: the fruit cannot be taken before its two cuts.

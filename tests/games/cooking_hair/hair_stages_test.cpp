@@ -1,6 +1,10 @@
-// The perm hood and the curl removal by touch: the hood sticks only under the finger itself, its
-// bar grows 1 % every 0.1 s to the permed pictures, and the curlers come off only during the
-// removal, the highest number first.
+// The perm iron's hints, the perm hood and the curl removal by touch: every perm spot carries
+// its own hint until it is pressed, the hood sticks only under the finger itself, its bar grows
+// 1 % every 0.1 s to the permed pictures, and the curlers come off only during the removal, the
+// highest number first.
+#include <cmath>
+
+#include "engine/fx/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/loading_bar.h"
@@ -9,6 +13,31 @@
 namespace {
 
 using HairStagesTest = HairSession;
+
+// The hint sparkles ("particle/particle_q.plist") standing on the effect layer over `node`.
+int hintsOver(const eng::Node* node) {
+    const eng::Vec2 at = drive::Driver::worldOf(node);
+    int hints = 0;
+    for (eng::Node* c : EffectLayer::getInstance()->getChildren())
+        if (auto* p = dynamic_cast<eng::ParticleSystem*>(c))
+            hints += p->getFile() == "particle/particle_q.plist" &&
+                     std::abs(c->getPositionX() - at.x) < 1.f && std::abs(c->getPositionY() - at.y) < 1.f;
+    return hints;
+}
+
+TEST_F(HairStagesTest, EveryPermSpotCarriesItsOwnHintUntilItIsPressed) {
+    enter();
+    playUntil(10);
+    ASSERT_TRUE(pick("tangfa"));
+    const std::vector<eng::Node*> spots = ui("sy/tangfa_node")->getChildren();
+    ASSERT_EQ(spots.size(), 3u);
+    for (eng::Node* spot : spots) EXPECT_EQ(hintsOver(spot), 1) << "each perm spot shows a hint";
+    tipOn("tangfa", spots[0]);
+    EXPECT_EQ(hintsOver(spots[0]), 0) << "the pressed spot's hint goes";
+    EXPECT_EQ(hintsOver(spots[1]), 1);
+    EXPECT_EQ(hintsOver(spots[2]), 1);
+    release();
+}
 
 TEST_F(HairStagesTest, TheHoodSticksUnderTheFingerAndItsBarPermsTheHairInTenSeconds) {
     enter();

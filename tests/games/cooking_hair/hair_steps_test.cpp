@@ -1,6 +1,6 @@
 // The hair tools' work by touch: several targets under one tip handled in one move, cream spots
 // one per move, nothing handled twice, the frizz the dryer never reached, and the smear stage's
-// blobs full after 128 moves.
+// blobs full after 128 moves, brushed on every rub of a held blob.
 #include "engine/ui/loading_bar.h"
 #include "tests/games/cooking_hair/hair_session.h"
 
@@ -136,6 +136,30 @@ TEST_F(HairStepsTest, ABlobIsFullAfter128MovesAndBlobsOfOneTagShareTheirCount) {
     EXPECT_EQ(view()->getClickNode(), nullptr);
     release();
     EXPECT_TRUE(view()->isSmearing) << "two blobs are left";
+}
+
+TEST_F(HairStepsTest, ARubOfTheHeldBlobStillBrushesOnceTheStageHasEnded) {
+    enter();
+    playUntil(0);
+    eng::Node* last = nullptr;
+    for (eng::Node* blob : ui("ren/hufasu_node")->getChildren()) {
+        const eng::Vec2 at = worldOf(blob);
+        press(at);
+        for (int k = 0; k < 128; ++k) moveTo({at.x + (k % 2 ? 1.f : -1.f), at.y});
+        if (view()->isSmearing) release();
+        last = blob;
+    }
+    ASSERT_FALSE(view()->isSmearing);
+    ASSERT_EQ(bar()->step, 8);
+    // The finger still holds the last blob: a further rub brushes (once the brush sound's 0.3 s
+    // are over) and changes nothing else.
+    seconds(0.35);
+    const double at = now();
+    moveTo(worldOf(last) + eng::Vec2{2.f, 0.f});
+    EXPECT_EQ(playedSince("shua.mp3", at), 1);
+    EXPECT_EQ(bar()->step, 8);
+    EXPECT_EQ(view()->smearCount[last->getTag() - 1], 255);
+    release();
 }
 
 }  // namespace

@@ -161,7 +161,8 @@ TEST_F(DressUpBarTest, SameCategoryTwiceSlidesOutAndAThirdTimeInWithoutARebuild)
     EXPECT_EQ(list()->listType, 6);
 }
 
-// The leg-wrap button folds the strip 0.05 s after its tap; its list stays open; "up" unfolds it.
+// The leg-wrap button folds the strip 0.05 s after its tap; its list stays open; "up" unfolds it
+// and leaves the open category as it is.
 TEST_F(DressUpBarTest, LegWrapsFoldTheStripAndKeepTheirList) {
     tapCategory("shouna");
     EXPECT_FALSE(bar()->getToolEnable());
@@ -174,6 +175,12 @@ TEST_F(DressUpBarTest, LegWrapsFoldTheStripAndKeepTheirList) {
     seconds(1.1);
     EXPECT_TRUE(bar()->getToolEnable());
     EXPECT_FLOAT_EQ(barUI("tool")->getPositionY(), 0.f);
+    // The fold arrow is no category: the open category's button still rocks, its list stays.
+    EXPECT_GT(button("shouna")->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(barUI("up")->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(barUI("up")->getRotation(), 180.f);
+    EXPECT_TRUE(list()->isVisible());
+    EXPECT_EQ(list()->listType, 9);
 }
 
 // "btn_ok" pops in right after the seventh category's first choice and only once per visit; its

@@ -4,12 +4,16 @@
 // returns it; the drop completes before the finger lifts and leads to the finale).
 #include <cmath>
 
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
+#include "games/dressup/func.h"
 #include "shell/core/data_manager.h"
+#include "shell/core/effect_layer.h"
 #include "tests/support/game_session.h"
 #include "toolkit/draw_manager.h"
+#include "tools/driver/route.h"
 #include "tools/driver/saddle_driver.h"
 
 namespace {
@@ -158,6 +162,92 @@ TEST_F(SaddleSceneTest, TheFinishedSaddleMissingTheHorseReturnsAndOnItEndsTheGam
     EXPECT_NE(finale(), nullptr);
     EXPECT_EQ(playedSince("zhizuowancheng.mp3", start), 1);
     EXPECT_EQ(ui("di")->getOpacity(), 0);
+}
+
+TEST_F(SaddleSceneTest, OkFreezesTheSaddleAsPaintedAndPutsItsGhostOnTheHorse) {
+    ASSERT_NO_FATAL_FAILURE(reachTable());
+    choose(1, 3);
+    ASSERT_EQ(DataManager::getInstance()->getZhuangShiYanSeQXGAME(), 0);  // item 3 is locked
+    choose(1, 1);
+    seconds(0.6);
+    // Paint the lower half of the border ring, clear of the pattern, gem and decoration.
+    eng::Node* board = ui("di/maan");
+    const eng::Vec2 rim = board->toWorld({200.f, 12.f});
+    const eng::Vec2 unpainted = board->toWorld({12.f, 150.f});
+    ASSERT_TRUE(pick(gun()));
+    for (float x = -60.f; x <= 60.f; x += 4.f) tipTo(rim + eng::Vec2(x, 0.f), View::kGunTipX, View::kGunTipY);
+    release();
+    choose(2, 1);
+    choose(3, 1);
+    choose(4, 1);
+    eng::Node* decoration = ui("di/maan/zhuangshi");
+    ASSERT_NE(decoration, nullptr);
+    auto* handle = dynamic_cast<func*>(decoration->getChildByName(func::kNodeName));
+    ASSERT_NE(handle, nullptr);
+    ASSERT_TRUE(handle->isFuncOpen);
+    seconds(1.1);
+    const double start = now();
+    tap(barUI("btn_ok"));
+    EXPECT_EQ(playedSince(View::kDoneSound, start), 1);
+    EXPECT_FALSE(handle->isFuncOpen);  // closed at once
+    EXPECT_FALSE(view()->isShowPenQi);
+    seconds(0.5);
+    EXPECT_EQ(playedSince("xiaochenggong.mp3", start), 1);  // the finishing burst
+    EXPECT_NE(decoration->getChildByName(func::kNodeName), nullptr);
+    seconds(0.4);
+    EXPECT_EQ(decoration->getChildByName(func::kNodeName), nullptr);  // handles gone at 0.9 s
+    EXPECT_EQ(DataManager::getInstance()->getSaveFaceBYQXGAME(), nullptr);
+    seconds(0.1);
+    eng::RenderTexture* frozen = DataManager::getInstance()->getSaveFaceBYQXGAME();
+    ASSERT_NE(frozen, nullptr);  // the snapshot at 1 s
+    // The snapshot holds what was painted: the sprayed rim in the colour, the rest of the ring
+    // in the blank border's grey.
+    auto shot = [frozen](eng::Vec2 p) {
+        return frozen->canvas().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(near(shot(rim), eng::Color4B(0xE5, 0x39, 0x35, 255)));
+    EXPECT_TRUE(near(shot(unpainted), eng::Color4B(0x9E, 0x9E, 0x9E, 255)));
+    EXPECT_FALSE(view()->isCanDropMaAn);
+    seconds(0.2);
+    eng::Node* place = ui("ren/maan");
+    ASSERT_TRUE(view()->isCanDropMaAn);
+    EXPECT_TRUE(place->isVisible());
+    ASSERT_EQ(place->getChildrenCount(), 1u);
+    EXPECT_EQ(place->getChildren()[0], frozen);
+    EXPECT_EQ(frozen->getName(), "render");
+    EXPECT_NE(EffectLayer::getInstance()->getChildByName("move_head"), nullptr);
+    // The ghost pulses between 150 and 80.
+    const int first = frozen->getSprite()->getOpacity();
+    EXPECT_LT(first, 20);
+    seconds(0.75);
+    EXPECT_NEAR(frozen->getSprite()->getOpacity(), 150, 3);
+    seconds(0.75);
+    EXPECT_NEAR(frozen->getSprite()->getOpacity(), 80, 3);
+}
+
+TEST_F(SaddleSceneTest, ANewVisitPaintsOnAFreshSaddle) {
+    ASSERT_NO_FATAL_FAILURE(reachTable());
+    choose(1, 1);
+    spray(5);
+    auto colourAt = [this](eng::Vec2 p) {
+        return pixelAt(dynamic_cast<eng::Sprite*>(ui("di/maan/yanse")), p);
+    };
+    const eng::Vec2 c = worldOf(ui("di/maan"));
+    ASSERT_TRUE(near(colourAt(c), eng::Color4B(0xE5, 0x39, 0x35, 255)));
+    drive::nextToMap(*this, "map");
+    openFromMap();
+    closeFirstDialog();
+    cutOut();
+    choose(1, 1);
+    seconds(0.6);
+    // One dab far from the centre uploads the whole working copy: the earlier paint is gone.
+    ASSERT_TRUE(pick(gun()));
+    tipTo(c + eng::Vec2(-150.f, 0.f), View::kGunTipX, View::kGunTipY);
+    tipTo(c + eng::Vec2(-150.f, 2.f), View::kGunTipX, View::kGunTipY);
+    tipTo(c + eng::Vec2(-150.f, 4.f), View::kGunTipX, View::kGunTipY);
+    release();
+    EXPECT_TRUE(near(colourAt(c), eng::Color4B(0xFA, 0xFA, 0xFA, 255)));
+    EXPECT_TRUE(near(colourAt(c + eng::Vec2(-150.f, 2.f)), eng::Color4B(0xE5, 0x39, 0x35, 255)));
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ bool func::init() {
     return true;
 }
 
+void func::onExit() {
+    endTurn();
+    eng::Node::onExit();
+}
+
 eng::Node* func::button(const char* name) const {
     eng::Node* bg = layout_ ? layout_->getChildByName("bg") : nullptr;
     return bg ? bg->getChildByName(name) : nullptr;

@@ -15,7 +15,8 @@
 //   remove_anim()  isFuncOpen false, "end_anim" at three times the speed; "jiaoju.mp3" stops.
 //   Each one disables the touch listener and enables it 1 s later (an action on the handle,
 //   tag kUnblockTag; a later transition restarts the second). A turn under way ends first, as
-//   its release would.
+//   its release would; so does one still running when the handle leaves the scene (a new
+//   decoration replaced its own).
 //
 // Touches (own swallowing listener, scene-graph priority on the handle: asked before the scene
 // view the board lies in). The click node is cleared at every new touch; a turn still running
@@ -76,6 +77,9 @@ public:
     // Loads the layout, registers the listener, opens the handle. False when the layout is
     // missing or bad (logged).
     virtual bool init();
+    // A turn still running when the handle leaves (its decoration replaced or removed) ends as
+    // its release would, so the looping sound never outlives the handle.
+    void onExit() override;
 
     virtual bool onTouchBegan(eng::Touch* touch);
     virtual void onTouchMoved(eng::Touch* touch);

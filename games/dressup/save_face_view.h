@@ -10,26 +10,26 @@
 // ParManager::addHuanZhuangParticle2(node, true), burst = ParManager::addWanChengXiaoParticle(
 // node, true), each played on the node once its picture is set.
 //
-//   operation                      n (DataManager)          node                  stem effect
-//   addHuaZhuangTouFaQXGAME        ZhuangBanTouFaQXGAME     ren/toufa             qx_5/qx_ma/qx_liuhai
-//   sparkle on ren/toufa
-//                                                           ren/toufahou          qx_5/qx_ma/qx_toufa
-//   addZhuangBanTouFaQXGAME        the same operation (forwards its flag)
-//   addZhuangBanWeiBaQXGAME        ZhuangBanWeiBaQXGAME     ren/weiba             qx_5/qx_ma/qx_weiba sparkle
-//   addZhuangBanLianYiQXGAME       ZhuangBanLianYiQXGAME    ren/yifu              qx_5/qx_ma/qx_yifu sparkle
-//   on ren/yifu
-//                                                           ren/yifuhou (if any)  wkj_gou1/2/st/wkj_yifuh
-//                                                           (SelectRen 1), else wkj_mao1/2/st/wkj_yifuh
-//   addZhuangBanWeiZhuangQXGAME    ZhuangBanWeiZhuangQXGAME ren/weizhuang         qx_5/qx_ma/qx_weibazhuang
-//   sparkle addZhuangBanXiangLianQXGAME    ZhuangBanXiangLianQXGAME ren/xianglian qx_5/qx_ma/qx_xiangquan
-//   burst addZhuangBanTouShiQXGAME       ZhuangBanTouShiQXGAME    ren/toushi            qx_5/qx_ma/qx_toushi
-//   burst addZhuangBanShouNaQXGAME       ZhuangBanShouNaQXGAME    ren/shouna qx_5/qx_ma/qx_tuizhuang burst
-//   addHuaZhuangTongKongQXGAME     HuaZhuangTongKongQXGAME  ren/face/tongkong qx_5/qx_huazhuang/qx_tongkong
-//   burst addZhuangShiHuaWenQXGAME       ZhuangShiHuaWenQXGAME    di/maan/huawen qx_6/qx_maan/qx_ruanbu burst
-//   addZhuangShiBaoShiQXGAME       ZhuangShiBaoShiQXGAME    di/maan/baoshi        qx_6/qx_maan/qx_baoshi
-//   burst addZhuangShiZhuangShiQXGAME    ZhuangShiZhuangShiQXGAME di/maan/zhuangshi qx_6/qx_maan/qx_zhuangshi
-//   burst on the new decoration addZhuangShiYanSeQXGAME        does nothing (the saddle scene's spray gun
-//   paints the colour)
+//   operation (its n)                       node                  picture stem               effect
+//   addHuaZhuangTouFaQXGAME (TouFa)         ren/toufa             qx_5/qx_ma/qx_liuhai       sparkle on
+//                                           ren/toufahou          qx_5/qx_ma/qx_toufa        ren/toufa
+//   addZhuangBanTouFaQXGAME                 the same operation (forwards its flag)
+//   addZhuangBanWeiBaQXGAME (WeiBa)         ren/weiba             qx_5/qx_ma/qx_weiba        sparkle
+//   addZhuangBanLianYiQXGAME (LianYi)       ren/yifu              qx_5/qx_ma/qx_yifu         sparkle on
+//                                           ren/yifuhou (if any)  wkj_gou1/2/st/wkj_yifuh    ren/yifu
+//                                             (SelectRen 1), else wkj_mao1/2/st/wkj_yifuh
+//   addZhuangBanWeiZhuangQXGAME (WeiZhuang) ren/weizhuang         qx_5/qx_ma/qx_weibazhuang  sparkle
+//   addZhuangBanXiangLianQXGAME (XiangLian) ren/xianglian         qx_5/qx_ma/qx_xiangquan    burst
+//   addZhuangBanTouShiQXGAME (TouShi)       ren/toushi            qx_5/qx_ma/qx_toushi       burst
+//   addZhuangBanShouNaQXGAME (ShouNa)       ren/shouna            qx_5/qx_ma/qx_tuizhuang    burst
+//   addHuaZhuangTongKongQXGAME (TongKong)   ren/face/tongkong     qx_5/qx_huazhuang/qx_tongkong  burst
+//   addZhuangShiHuaWenQXGAME (HuaWen)       di/maan/huawen        qx_6/qx_maan/qx_ruanbu     burst
+//   addZhuangShiBaoShiQXGAME (BaoShi)       di/maan/baoshi        qx_6/qx_maan/qx_baoshi     burst
+//   addZhuangShiZhuangShiQXGAME (ZhuangShi) di/maan/zhuangshi     qx_6/qx_maan/qx_zhuangshi  burst on the
+//                                                                                            new one
+//   addZhuangShiYanSeQXGAME                 does nothing (the saddle scene's spray gun paints the colour)
+//   (its n: DataManager's ZhuangBan<word>QXGAME on the horse, HuaZhuangTongKongQXGAME for the pupils,
+//   ZhuangShi<word>QXGAME on the saddle board)
 //
 //   Mane: ren/toufa gets its picture and is shown, ren/toufa_moren1 and ren/toufa_moren2 hidden;
 //     ren/toufahou gets its picture and is shown; for n = 0 (picture 0 is still set) ren/toufa

@@ -2,6 +2,7 @@
 // held in its range with the zoom following it, the shutter's photo (taken wherever the finger is
 // lifted, without the overlay, at the zoom, which stays), and cancel putting the stage back
 // exactly, on the design window and on one 1332 pixels wide (whose centre x is 666).
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/image.h"
@@ -37,8 +38,18 @@ class PhotoModeTest : public ShowSession {
 };
 
 TEST_F(PhotoModeTest, OpeningHidesTheStageControlsAndCancelBringsThemBack) {
-    reachCamera();
+    reachStrip();
+    auto* rating = dynamic_cast<BaseView*>(view()->getChildByName(QXGAMEZhanShiView::kRateName));
+    ASSERT_NE(rating, nullptr);
+    const eng::Vec2 rateButton = centreOf(rating->getUINode()->getChildByName("common"));
+    tap(rateButton);
+    frames(2);
+    EXPECT_EQ(javaCalls("onCommon"), 1) << "the stage's rating button";
+    openCamera();
     ASSERT_NE(camera(), nullptr);
+    tap(rateButton);
+    frames(2);
+    EXPECT_EQ(javaCalls("onCommon"), 1) << "the hidden rating button was touched";
     EXPECT_FALSE(ui("zhaoxiang")->isVisible());
     EXPECT_FALSE(strip()->isVisible());
     EXPECT_FALSE(view()->getChildByName(QXGAMEZhanShiView::kRateName)->isVisible());
@@ -107,6 +118,11 @@ class PhotoModeCancelTest : public PhotoModeTest, public ::testing::WithParamInt
 TEST_P(PhotoModeCancelTest, CancelAfterZoomsRestoresTheStageExactly) {
     reachCamera(GetParam());
     const Stage rest = stage();
+    // The stretched backdrop's frame keeps its shape: the larger stretch on both axes.
+    eng::Node* frame = camera()->getUIBgNode()->getChildByName("kuang");
+    const float larger = std::max(ScreenFit::getScreenFullScaleX(1024), ScreenFit::getScreenFullScaleY(680));
+    EXPECT_NEAR(ScreenFit::getScreenNodeScaleX(frame), larger, 1e-4);
+    EXPECT_NEAR(ScreenFit::getScreenNodeScaleY(frame), larger, 1e-4);
     dragKnob(-30.f);
     dragKnob(-60.f);  // a second touch while zoomed must not save the zoomed position
     shutter();

@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/node_path.h"
 #include "games/dressup/func.h"
 #include "shell/core/data_manager.h"
 #include "shell/core/effect_layer.h"
@@ -223,6 +224,33 @@ TEST_F(SaddleSceneTest, OkFreezesTheSaddleAsPaintedAndPutsItsGhostOnTheHorse) {
     EXPECT_NEAR(frozen->getSprite()->getOpacity(), 150, 3);
     seconds(0.75);
     EXPECT_NEAR(frozen->getSprite()->getOpacity(), 80, 3);
+}
+
+// One finger holds a turn button of the decoration's handle while another chooses a new
+// decoration: the old decoration goes with its handle, and its turn and looping sound go with it.
+TEST_F(SaddleSceneTest, ANewDecorationChosenDuringATurnEndsTheTurnAndItsSound) {
+    ASSERT_NO_FATAL_FAILURE(reachTable());
+    choose(4, 1);
+    seconds(1.1);  // the new handle takes touches after 1 s
+    auto* handle = dynamic_cast<func*>(ui("di/maan/zhuangshi/func_node"));
+    ASSERT_NE(handle, nullptr);
+    eng::Node* turn = eng::findNodeByPath(handle, "func_node/bg/turn_left");
+    ASSERT_NE(turn, nullptr);
+    const eng::Vec2 held = centreOf(turn);
+    host().press(held, 1);
+    seconds(0.3);
+    ASSERT_TRUE(audio().isLoopRunning(func::kTurnSound));
+    tapEntry(2);
+    frames(2);
+    EXPECT_EQ(DataManager::getInstance()->getZhuangShiZhuangShiQXGAME(), 2);
+    eng::Node* second = ui("di/maan/zhuangshi");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getRotation(), 0.f);
+    EXPECT_FALSE(audio().isLoopRunning(func::kTurnSound));
+    host().release(held, 1);
+    seconds(1.0);
+    EXPECT_FALSE(audio().isLoopRunning(func::kTurnSound));
+    EXPECT_EQ(second->getRotation(), 0.f);
 }
 
 TEST_F(SaddleSceneTest, ANewVisitPaintsOnAFreshSaddle) {

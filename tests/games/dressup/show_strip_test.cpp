@@ -1,9 +1,10 @@
 // The show stage's strip by touch: the thumbnails sliding in after dialogue 1 and refusing taps
 // for 2 s, the chosen thumbnail's circling particle, a background choice, the screen effects'
-// two emitters, and the ad-locked thumbnails.
+// two emitters (gone with the stage), and the ad-locked thumbnails.
 #include "shell/core/reward_video_manager.h"
 #include "tests/games/dressup/show_session.h"
 #include "toolkit/par_manager.h"
+#include "tools/driver/route.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ TEST_F(ShowStripTest, EffectOnEffectLeavesExactlyTwoEmittersAndABackgroundChoice
     EXPECT_EQ(view()->bgTag, 4);
     EXPECT_EQ(ring(7), nullptr);
     EXPECT_NE(ring(4), nullptr);
+
+    // The emitters end with the stage.
+    drive::nextToMap(*this, "map");
+    EXPECT_EQ(allEmitters(), 0);
 }
 
 TEST_F(ShowStripTest, ALockedThumbnailIsNotTakenUntilItsVideoCompletes) {

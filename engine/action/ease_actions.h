@@ -22,6 +22,7 @@ class Ease : public IntervalAction {
 public:
     void start(Node* target) override;
     float step(float dt) override;
+    bool stepIfNotEnding(float dt) override { return eased_ && IntervalAction::stepIfNotEnding(dt); }
     void update(float t) override;
     void stop() override;
     float getDuration() const override { return inner_->getDuration(); }

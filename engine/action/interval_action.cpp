@@ -32,6 +32,15 @@ float IntervalAction::step(float dt) {
     return kRunning;
 }
 
+bool IntervalAction::stepIfNotEnding(float dt) {
+    // The same arithmetic as step(), so both agree on the frame an action ends in.
+    const double elapsed = elapsed_ + dt;
+    if (elapsed >= static_cast<double>(duration_) - static_cast<double>(kTimeEpsilon)) return false;
+    elapsed_ = elapsed;
+    update(static_cast<float>(elapsed_ / duration_));
+    return true;
+}
+
 Delay* Delay::create(float duration) { return make<Delay>(duration); }
 
 Delay* Delay::clone() const { return make<Delay>(getDuration()); }

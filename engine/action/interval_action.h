@@ -23,6 +23,7 @@ class IntervalAction : public Action {
 public:
     void start(Node* target) override;
     float step(float dt) override;
+    bool stepIfNotEnding(float dt) override;
     float getDuration() const override { return duration_; }
     // Seconds stepped since start.
     float getElapsed() const { return static_cast<float>(elapsed_); }

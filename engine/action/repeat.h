@@ -26,6 +26,7 @@ public:
     Repeat* clone() const override;
     float getDuration() const override;
     const Action* activePart() const override { return times_ > 0 ? inner_.get() : nullptr; }
+    Action* passesTo() const override { return times_ > 0 ? inner_.get() : nullptr; }
 
     Action* getInnerAction() const { return inner_.get(); }
     unsigned getTimes() const { return times_; }

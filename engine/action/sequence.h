@@ -33,6 +33,7 @@ public:
     Sequence* clone() const override;
     float getDuration() const override;
     const Action* activePart() const override { return current_; }
+    Action* passesTo() const override { return current_; }
 
     size_t partCount() const { return parts_.size(); }
 

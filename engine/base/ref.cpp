@@ -9,7 +9,30 @@ Ref::~Ref() = default;
 
 void Ref::release() {
     assert(refs_ > 0);
-    if (--refs_ == 0) delete this;
+    if (--refs_ != 0) return;
+    for (KeepAlive* k = KeepAlive::top_; k; k = k->below_) {
+        if (k->object_ == this) {
+            k->died_ = true;  // deleted when that scope ends
+            return;
+        }
+    }
+    delete this;
+}
+
+thread_local Ref::KeepAlive* Ref::KeepAlive::top_ = nullptr;
+
+Ref::KeepAlive::~KeepAlive() {
+    top_ = below_;
+    if (!died_ || !object_ || object_->refs_ != 0) return;
+    // Retained again meanwhile and let go again: still dead. An outer scope holding it too
+    // takes the deletion over.
+    for (KeepAlive* k = below_; k; k = k->below_) {
+        if (k->object_ == object_) {
+            k->died_ = true;
+            return;
+        }
+    }
+    delete object_;
 }
 
 Ref* Ref::autorelease() {

@@ -23,6 +23,26 @@ public:
     Ref* autorelease();
     uint32_t referenceCount() const { return refs_; }
 
+    // Keeps an object alive for a scope without writing to it (for loops that pass many objects
+    // and must not touch each one's memory): should its last reference go while the scope
+    // lasts, it is deleted when the scope ends instead of at once. The count itself is left
+    // alone, so referenceCount() inside the scope does not include this hold. Scopes nest (on
+    // one thread; an object held by several is deleted when the outermost of them ends).
+    class KeepAlive {
+    public:
+        explicit KeepAlive(Ref* object) : object_(object), below_(top_) { top_ = this; }
+        ~KeepAlive();
+        KeepAlive(const KeepAlive&) = delete;
+        KeepAlive& operator=(const KeepAlive&) = delete;
+
+    private:
+        friend class Ref;
+        Ref* object_;
+        KeepAlive* below_;
+        bool died_ = false;
+        static thread_local KeepAlive* top_;
+    };
+
 protected:
     Ref() = default;
     virtual ~Ref();

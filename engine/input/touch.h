@@ -37,9 +37,9 @@ private:
     Vec2 location_, previous_, start_;
 };
 
-class TouchListener : public Ref {
-    // What a dispatch reads of every listener it asks comes first, so that it shares a cache
-    // line with the begin handler.
+// Aligned so that what a dispatch reads of every listener it asks (the flags and the begin
+// handler, which come first) sits in one cache line.
+class alignas(64) TouchListener : public Ref {
     friend class TouchDispatcher;
     Node* node_ = nullptr;  // scene-graph listener's node (not owned)
     bool swallow_ = false;

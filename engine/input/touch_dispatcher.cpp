@@ -20,20 +20,13 @@ namespace {
 // Lists at least this long are walked with the objects a few places ahead asked for early, so
 // that their loads from memory overlap (smaller ones stay in the caches anyway).
 constexpr size_t kFetchAheadFrom = 1024;
-constexpr size_t kFetchDistance = 16;
+constexpr size_t kFetchDistance = 32;
 
 // The cache lines holding the `size` bytes at p.
 inline void prefetchBytes(const void* p, size_t size) {
     const char* c = static_cast<const char*>(p);
     __builtin_prefetch(c, 0, 3);
     __builtin_prefetch(c + size - 1, 0, 3);
-}
-
-// What asking a listener reads: its flags, node and begin handler (its first 64 bytes), and of
-// its node the reference count and the running and paused flags (the first 64 bytes too).
-inline void prefetchAsked(const TouchListener* l, const Node* n) {
-    prefetchBytes(l, 64);
-    if (n) prefetchBytes(n, 64);
 }
 
 }  // namespace
@@ -58,6 +51,7 @@ TouchDispatcher::~TouchDispatcher() {
     }
     nodesWithListeners_.clear();
     fixed_.clear();
+    order_.clear();
 }
 
 void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
@@ -82,6 +76,7 @@ void TouchDispatcher::addListener(TouchListener* listener, Node* node) {
         nodesWithListeners_.insert(node);
     }
     ++registeredCount_;
+    ++listenerChanges_;
 }
 
 void TouchDispatcher::addListener(TouchListener* listener, int fixedPriority) {
@@ -98,6 +93,7 @@ void TouchDispatcher::addListener(TouchListener* listener, int fixedPriority) {
                                [](int p, const RefPtr<TouchListener>& l) { return p < l->fixedPriority_; });
     fixed_.emplace(at, listener);
     ++registeredCount_;
+    ++listenerChanges_;
 }
 
 void TouchDispatcher::retire(RefPtr<TouchListener>&& listener) {
@@ -110,6 +106,7 @@ void TouchDispatcher::removeListener(TouchListener* listener) {
     dropClaimsOf(listener);
     listener->registered_ = false;
     --registeredCount_;
+    ++listenerChanges_;
     if (Node* n = listener->node_) {
         // Unlinked from its node; the dispatcher's reference goes now or when the dispatch ends.
         if (n->touchListeners() == listener) {
@@ -176,10 +173,9 @@ void TouchDispatcher::collectSceneGraph(const Node* node, std::vector<Call>& out
         collectSceneGraph(kids[i - 1], out);
     }
     // A node's only listener is known without reading it.
-    if (node->touchListenerCount() == 1) {
-        out.push_back({node->touchListeners(), node});
-    } else {
-        for (TouchListener* l = node->touchListeners(); l; l = l->nextOnNode_) out.push_back({l, node});
+    if (TouchListener* l = node->touchListeners()) {
+        const bool receives = node->isRunning() && !node->isPaused();
+        for (; l; l = l->nextOnNode_) out.push_back({l, node, receives});
     }
     for (size_t i = negative; i > 0; --i) collectSceneGraph(kids[i - 1], out);
 }
@@ -187,10 +183,10 @@ void TouchDispatcher::collectSceneGraph(const Node* node, std::vector<Call>& out
 void TouchDispatcher::collectAskingOrder(std::vector<Call>& out) const {
     auto positive = std::find_if(fixed_.begin(), fixed_.end(),
                                  [](const RefPtr<TouchListener>& l) { return l->fixedPriority_ > 0; });
-    for (auto it = fixed_.begin(); it != positive; ++it) out.push_back({it->get(), nullptr});
+    for (auto it = fixed_.begin(); it != positive; ++it) out.push_back({it->get(), nullptr, true});
     if (Scene* scene = Engine::instance().runningScene(); scene && !nodesWithListeners_.empty())
         collectSceneGraph(scene, out);
-    for (auto it = positive; it != fixed_.end(); ++it) out.push_back({it->get(), nullptr});
+    for (auto it = positive; it != fixed_.end(); ++it) out.push_back({it->get(), nullptr, true});
 }
 
 int TouchDispatcher::slotOf(int id) const {
@@ -215,17 +211,49 @@ void TouchDispatcher::began(int id, Vec2 at) {
         follow(Phase::Cancel, id, active_[static_cast<size_t>(old)].touch.getLocation());
     }
     int slot = takeSlot(id, at);
-    const size_t first = calling_.size();
-    collectAskingOrder(calling_);
-    const bool large = calling_.size() - first >= kFetchAheadFrom;
-    for (size_t i = first; i < calling_.size(); ++i) {
-        if (large && i + kFetchDistance < calling_.size()) {
-            const Call& ahead = calling_[i + kFetchDistance];
-            prefetchAsked(ahead.listener, ahead.node);
+    const Scene* scene = Engine::instance().runningScene();
+    const uint64_t stamp = orderStamp();
+    const bool kept = orderValid_ && orderMadeAt_ == stamp && orderScene_ == scene;
+    if (kept || orderInUse_ == 0) {
+        if (!kept) {
+            order_.clear();
+            collectAskingOrder(order_);
+            orderMadeAt_ = stamp;
+            orderScene_ = scene;
+            orderValid_ = true;
         }
-        TouchListener* l = calling_[i].listener;
-        if (!canReceive(l) || !l->onBegan) continue;
-        RefPtr<Node> holdNode(l->node_);
+        ++orderInUse_;
+        slot = ask(order_, 0, order_.size(), stamp, id, slot);
+        --orderInUse_;
+    } else {
+        // A dispatch from inside a handler, after that handler changed the order.
+        const size_t first = calling_.size();
+        collectAskingOrder(calling_);
+        slot = ask(calling_, first, calling_.size(), stamp, id, slot);
+        calling_.resize(first);
+    }
+    if (slot >= 0 && active_[static_cast<size_t>(slot)].claims.empty()) active_[static_cast<size_t>(slot)].inUse = false;
+}
+
+int TouchDispatcher::ask(const std::vector<Call>& list, size_t first, size_t end, uint64_t stamp, int id,
+                         int slot) {
+    const bool large = end - first >= kFetchAheadFrom;
+    for (size_t i = first; i < end; ++i) {
+        const bool unchanged = orderStamp() == stamp;
+        if (large && i + kFetchDistance < end) {
+            const Call& ahead = list[i + kFetchDistance];
+            prefetchBytes(ahead.listener, 64);
+            if (!unchanged && ahead.node) prefetchBytes(ahead.node, 64);
+        }
+        // The list does not change while it is asked from (a nested dispatch that changes the
+        // order makes its own), so the entry may be read by reference.
+        const Call& call = list[i];
+        TouchListener* l = call.listener;
+        if (!l->registered_ || !l->enabled_ || !l->onBegan) continue;
+        // Unchanged since the list was made: the node's state is the one it recorded.
+        if (unchanged ? !call.nodeReceives : !canReceive(l)) continue;
+        // Held without writing to it: the node of a listener that does not claim stays untouched.
+        Ref::KeepAlive holdNode(l->node_);
         Touch copy = active_[static_cast<size_t>(slot)].touch;
         const bool claimed = l->onBegan(copy);
         slot = slotOf(id);
@@ -235,8 +263,7 @@ void TouchDispatcher::began(int id, Vec2 at) {
             if (l->swallow_) break;
         }
     }
-    calling_.resize(first);
-    if (slot >= 0 && active_[static_cast<size_t>(slot)].claims.empty()) active_[static_cast<size_t>(slot)].inUse = false;
+    return slot;
 }
 
 void TouchDispatcher::follow(Phase phase, int id, Vec2 at) {
@@ -246,7 +273,7 @@ void TouchDispatcher::follow(Phase phase, int id, Vec2 at) {
     Touch touch = active_[static_cast<size_t>(slot)].touch;
     // The claims as they are now; each is checked again before its call.
     const size_t first = calling_.size();
-    for (const auto& l : active_[static_cast<size_t>(slot)].claims) calling_.push_back({l.get(), l->node_});
+    for (const auto& l : active_[static_cast<size_t>(slot)].claims) calling_.push_back({l.get(), l->node_, true});
     for (size_t i = first; i < calling_.size(); ++i) {
         TouchListener* l = calling_[i].listener;
         slot = slotOf(id);

@@ -15,15 +15,19 @@
 //
 // The host queues events; they are delivered in step 1 of the next frame, in queue order.
 //
-// Cost: a new touch walks the running scene once and reaches each node's listeners through the
-// node itself, so it grows linearly with the scene and with the listeners asked. Asking them
-// allocates nothing once the dispatcher's scratch list has grown to the scene, and takes no
-// reference on them: a listener removed while a dispatch runs is held by the dispatcher until
-// the dispatch ends. (The node of the listener being called is held for the call.) On large
-// scenes the walk and the asking load the nodes and listeners a few places ahead. Handlers are
-// called where they are stored: a handler must not replace its own listener's handlers while it
-// runs. Adding and removing a listener take constant time (plus the other listeners of its
-// node).
+// Cost: the asking order is kept between touch-downs, as a flat list of the listeners with
+// their nodes and whether each node could receive (running, not paused) when it was made. It is
+// made again, by one walk of the running scene, only on the first touch-down after something it
+// depends on changed: a node's children or their order, a node's running or paused state
+// (Node::sceneGeneration()), the listeners, the running scene. So an unchanged scene is asked
+// by reading the list and each asked listener, without touching the nodes of the listeners that
+// do not claim, and without allocating. When a handler changes any of that during a dispatch,
+// the rest of that dispatch checks each node as it goes. Asking takes no reference on the
+// listeners: a listener removed while a dispatch runs is held by the dispatcher until the
+// dispatch ends. (The node of the listener being called is held for the call.) On long lists
+// the asking loads the listeners a few places ahead. Handlers are called where they are stored:
+// a handler must not replace its own listener's handlers while it runs. Adding and removing a
+// listener take constant time (plus the other listeners of its node).
 #pragma once
 
 #include <unordered_set>
@@ -32,6 +36,7 @@
 #include "engine/base/ref.h"
 #include "engine/input/touch.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/node.h"
 
 namespace eng {
 
@@ -72,14 +77,21 @@ private:
     };
     void began(int id, Vec2 at);
     void follow(Phase phase, int id, Vec2 at);
-    // A listener to call, with the node it had when the list was made (only a memory hint).
+    // A listener to ask, with its node (null for fixed priorities) and whether that node could
+    // receive when the list was made.
     struct Call {
         TouchListener* listener;
         const Node* node;
+        bool nodeReceives;
     };
+    // What the asking order depends on besides the nodes' state: it changes with the listeners.
+    uint64_t orderStamp() const { return Node::sceneGeneration() + listenerChanges_; }
     // Appends the listeners to ask for a new touch, in asking order.
     void collectAskingOrder(std::vector<Call>& out) const;
     void collectSceneGraph(const Node* node, std::vector<Call>& out) const;
+    // Asks list[first, end) for the touch in `slot`; `stamp` is orderStamp() when it was made.
+    // Answers the touch's slot afterwards (-1 when it was cancelled meanwhile).
+    int ask(const std::vector<Call>& list, size_t first, size_t end, uint64_t stamp, int id, int slot);
     bool canReceive(const TouchListener* l) const;
     void dropClaimsOfNode(Node* node);
     // The slot of touch `id`, or -1; a free slot made ready for it.
@@ -103,6 +115,14 @@ private:
     size_t registeredCount_ = 0;
     std::vector<Active> active_;
     uint64_t nextOrder_ = 0;
+    // The kept asking order, valid while orderStamp() and the running scene are those it was
+    // made with; not remade while a dispatch asks from it (a nested one uses calling_ then).
+    std::vector<Call> order_;
+    uint64_t orderMadeAt_ = 0;
+    const Scene* orderScene_ = nullptr;
+    bool orderValid_ = false;
+    int orderInUse_ = 0;
+    uint64_t listenerChanges_ = 0;
     // Scratch: the listeners a dispatch calls, as segments at the end (a dispatch started from
     // inside a handler appends its own and cuts it off again).
     std::vector<Call> calling_;

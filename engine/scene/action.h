@@ -39,6 +39,15 @@ public:
     // drives), held by this action; null for leaf actions. Only a memory hint: the
     // ActionManager follows it to load large action trees ahead of stepping them.
     virtual const Action* activePart() const { return nullptr; }
+    // The action manager's shortcut for deep trees. passesTo(): the part that a step() of this
+    // action only hands its whole dt on to, answering kRunning, whenever that part does not end
+    // in the step (a sequence's running part, a repeat's inner action); null when a step does
+    // more than that.
+    virtual Action* passesTo() const { return nullptr; }
+    // Steps by dt and answers true when that step does not end the action, doing exactly what
+    // step() would have done; answers false and changes nothing when it would end it (or when
+    // the action has no such shortcut). An override of step() overrides this too.
+    virtual bool stepIfNotEnding(float dt) { return false; }
 
     bool isDone() const { return done_; }
     Node* getTarget() const { return target_; }

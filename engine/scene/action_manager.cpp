@@ -49,6 +49,20 @@ void ActionManager::add(Node* target, Action* action, uint64_t frame) {
     entries_.push_back(e);
     target->actionEntries().push_back(e);
     action->start(target);
+    follow(e, true);
+}
+
+void ActionManager::follow(ActionEntry* e, bool hints) {
+    Action* direct = e->action;
+    while (Action* next = direct->passesTo()) direct = next;
+    e->direct = direct;
+    if (!hints) return;
+    // Written only when they changed: a clean entry need not go back to memory.
+    const Action* part = direct;
+    for (const void*& hint : e->hints) {
+        if (hint != part) hint = part;
+        part = part ? part->activePart() : nullptr;
+    }
 }
 
 void ActionManager::remove(ActionEntry* e) {
@@ -91,7 +105,6 @@ void ActionManager::step(float dt, uint64_t frame) {
             // entry, a stale hint): a prefetch never faults and reads nothing.
             const ActionEntry* ahead = entries_[i + kFetchDistance];
             prefetchHead(ahead->target);
-            prefetchHead(ahead->action);
             for (const void* hint : ahead->hints) prefetchHead(hint);
         }
         ActionEntry* e = entries_[i];
@@ -99,7 +112,9 @@ void ActionManager::step(float dt, uint64_t frame) {
         Node* target = e->target;
         if (!target->isRunning() || target->isPaused()) continue;
         current_ = e;
-        const float left = e->action->step(dt);
+        // The direct action alone when it does not end now; otherwise the whole tree.
+        const bool passed = e->direct->stepIfNotEnding(dt);
+        const float left = passed ? Action::kRunning : e->action->step(dt);
         current_ = nullptr;
         if (e->dead) {
             // Removed during its own step: hand back the references remove() left to us.
@@ -107,14 +122,9 @@ void ActionManager::step(float dt, uint64_t frame) {
             target->release();
         } else if (left >= 0.f) {
             remove(e);
-        } else if (large) {
+        } else if (!passed) {
             // The tree is alive (the entry holds its root) and in the cache right now.
-            // Written only when they changed: a clean entry need not go back to memory.
-            const Action* part = e->action;
-            for (const void*& hint : e->hints) {
-                part = part ? part->activePart() : nullptr;
-                if (hint != part) hint = part;
-            }
+            follow(e, large);
         }
     }
     stepping_ = false;

@@ -14,10 +14,17 @@
 // returned. Other entries removed meanwhile are released at once, marked dead and never looked
 // at again; their storage stays valid until the end of the frame.
 //
+// Deep trees: each entry keeps the action that its root's step would only pass the frame's dt
+// down to (following Action::passesTo() from the root as the tree stood after its last step:
+// for a repeated sequence of eased moves, the running ease). While that action does not end in
+// a frame, step() steps it alone (Action::stepIfNotEnding()) and the composites above it are
+// not read; a frame in which it ends steps the tree from its root. Both give the same result.
+//
 // Large frames: from kFetchAheadFrom entries on, step() asks the memory system for the entries
-// a few places ahead, their nodes and their action trees (following Action::activePart() as it
-// was after the entry's previous step), so that the loads of many entries overlap instead of
-// each entry waiting for its own cache misses in turn. Prefetching changes nothing else.
+// a few places ahead, their nodes and the parts of their action trees that a step reads
+// (following Action::activePart() as it was after the entry's previous step), so that the
+// loads of many entries overlap instead of each entry waiting for its own cache misses in turn.
+// Prefetching changes nothing else.
 //
 // Entries live in blocks owned by the manager (stable addresses, reused after removal);
 // clear() must not be called from inside step().
@@ -45,7 +52,10 @@ struct alignas(64) ActionEntry {
     // The first frame in which the entry may be stepped: kNever while its node is outside the
     // running scene (until it enters) and once the entry was removed.
     uint64_t firstFrame = kNever;
-    // The action's active parts, level by level, as of its last step. Only ever prefetched,
+    // The deepest action reached from `action` through Action::passesTo(), as of its last full
+    // step (held by the tree; `action` itself when it passes nothing on).
+    Action* direct = nullptr;
+    // `direct` and its active parts, level by level, as of its last step. Only ever prefetched,
     // never dereferenced: they may be stale.
     const void* hints[kHintDepth] = {};
     bool dead = false;
@@ -68,6 +78,8 @@ public:
 
 private:
     ActionEntry* newEntry();
+    // Sets the entry's direct action and, on large frames, its hints from the tree as it is.
+    static void follow(ActionEntry* e, bool hints);
     void compact();
 
     std::vector<ActionEntry*> entries_;  // the global run order

@@ -24,6 +24,7 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 Node::Node() = default;
 
 Node::~Node() {
+    if (!children_.empty()) sceneChanged();
     for (Node* c : children_) {
         c->parent_ = nullptr;
         c->release();
@@ -130,6 +131,7 @@ void Node::addChild(Node* child, int localZ, const std::string& name) {
 }
 
 void Node::insertChild(Node* child) {
+    sceneChanged();
     child->arrival_ = nextArrival();
     // The newest arrival goes last among equal z: in order when no child has a higher z.
     if (!late_ && (children_.empty() || children_.back()->localZ_ <= child->localZ_)) {
@@ -145,6 +147,7 @@ void Node::insertChild(Node* child) {
 }
 
 void Node::eraseChild(Node* child) {
+    sceneChanged();
     auto at = std::find(children_.begin(), children_.end(), child);
     const size_t index = static_cast<size_t>(at - children_.begin());
     children_.erase(at);
@@ -260,6 +263,7 @@ void Node::detachChild(Node* child, bool cleanup) {
 
 void Node::onEnter() {
     running_ = true;
+    sceneChanged();
     Engine& e = Engine::instance();
     if (!actions_.empty()) e.actions().arm(this, e.frameIndex());
     if (timers_ > 0) e.scheduler().arm(this, e.frameIndex());
@@ -276,6 +280,7 @@ void Node::onExit() {
             if (c->parent_ == this && c->running_) c->onExit();
     }
     running_ = false;
+    sceneChanged();
     if (listenerMarks_ > 0) Engine::instance().notifyExited(this);
 }
 
@@ -290,10 +295,14 @@ void Node::cleanup() {
 
 void Node::pause() {
     paused_ = true;
+    sceneChanged();
     if (listenerMarks_ > 0) Engine::instance().notifyPaused(this);
 }
 
-void Node::resume() { paused_ = false; }
+void Node::resume() {
+    paused_ = false;
+    sceneChanged();
+}
 
 // ---------------------------------------------------------------- actions
 

@@ -201,8 +201,14 @@ public:
     }
     int timerCount() const { return timers_; }
     void addTimerCount(int delta) { timers_ += delta; }
+    // Changes whenever any node's children or their drawing order, or any node's running or
+    // paused state changes: a touch-down's asking order is kept while it stays the same.
+    static uint64_t sceneGeneration() { return sceneGeneration_; }
 
 private:
+    static void sceneChanged() { ++sceneGeneration_; }
+    static inline uint64_t sceneGeneration_ = 0;
+
     void insertChild(Node* child);
     void eraseChild(Node* child);
     void sortChildren() const;

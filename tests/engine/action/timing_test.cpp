@@ -173,5 +173,33 @@ TEST_F(Timing, BadInputIsLoggedAndRunsAsEmpty) {
     EXPECT_EQ(logLines.size(), 3u);
 }
 
+// The manager steps the running part of a deep tree alone while it does not end: positions,
+// scales, calls and end frames must be those of the whole tree stepped from its root, with
+// frames of uneven length that end parts exactly on, just before and well past their ends.
+TEST_F(Timing, ADeepTreeStepsLikeItsRootSteppedByHand) {
+    auto tree = [this] {
+        return RepeatForever::create(Sequence::create(EaseInOut::create(MoveBy::create(0.3f, {20.f, 5.f}), 2.f),
+                                                      note("call"),
+                                                      Repeat::create(EaseBackOut::create(ScaleTo::create(0.1f, 1.5f)), 2),
+                                                      Delay::create(0.05f)));
+    };
+    RefPtr<Node> byHand = Node::create();
+    RefPtr<Action> root = tree();
+    root->start(byHand.get());
+    node->runAction(tree());  // first stepped by the next frame
+    const float steps[] = {kFrame, 0.3f, 0.0999f, kFrame * 3, 0.0001f, 0.05f, 0.2f, kFrame};
+    for (int i = 0; i < 120; ++i) {
+        const float dt = steps[i % 8];
+        Engine::instance().runFrame(dt);
+        const size_t managedCalls = journal.size();
+        journal.clear();
+        root->step(dt);
+        ASSERT_EQ(node->getPosition(), byHand->getPosition()) << "frame " << i;
+        ASSERT_EQ(node->getScale(), byHand->getScale()) << "frame " << i;
+        ASSERT_EQ(journal.size(), managedCalls) << "frame " << i;
+        journal.clear();
+    }
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -43,6 +43,43 @@ TEST_F(RefTest, ANewObjectHasOneReferenceAndGoesAtZero) {
     EXPECT_EQ(deleted, 1);
 }
 
+TEST_F(RefTest, KeepAliveDefersTheLastReleaseToTheEndOfItsScope) {
+    int deleted = 0;
+    {
+        // Let go inside the scope: still there until the scope ends; the count is untouched.
+        auto* o = new Counted(&deleted);
+        eng::Ref::KeepAlive hold(o);
+        EXPECT_EQ(o->referenceCount(), 1u);
+        o->release();
+        EXPECT_EQ(deleted, 0);
+    }
+    EXPECT_EQ(deleted, 1);
+    {
+        // Taken up again inside the scope: it outlives it.
+        auto* o = new Counted(&deleted);
+        {
+            eng::Ref::KeepAlive hold(o);
+            o->release();
+            o->retain();
+        }
+        EXPECT_EQ(deleted, 1);
+        o->release();
+        EXPECT_EQ(deleted, 2);
+    }
+    {
+        // Held twice (a nested dispatch): deleted when the outer scope ends.
+        auto* o = new Counted(&deleted);
+        eng::Ref::KeepAlive outer(o);
+        {
+            eng::Ref::KeepAlive inner(o);
+            o->release();
+        }
+        EXPECT_EQ(deleted, 2);
+    }
+    EXPECT_EQ(deleted, 3);
+    eng::Ref::KeepAlive none(nullptr);  // a null hold is harmless
+}
+
 TEST_F(RefTest, TheDrainReleasesPooledReferencesOnce) {
     int deleted = 0;
     Counted* kept = eng::make<Counted>(&deleted);

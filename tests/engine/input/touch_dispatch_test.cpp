@@ -2,6 +2,7 @@
 // during dispatch, several fingers, and the Back key.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,75 @@ TEST_F(TouchDispatch, ListenersRemovedDuringDispatchAreNotCalledAndAddedOnesWait
 // Several listeners on one node are asked in registration order. One removed by an earlier
 // handler of the same touch is not called, even when the dispatcher held the last reference to
 // it (nothing freed is read: the sanitizer build checks that).
+// The asking order is kept between touch-downs: each change it depends on must show in the next.
+TEST_F(TouchDispatch, TheAskingOrderFollowsEveryChangeBetweenTouchDowns) {
+    auto& d = TouchDispatcher::get();
+    Node* a = child(scene);
+    Node* b = child(scene);
+    d.addListener(journaling("a", false), a);
+    d.addListener(journaling("b", false), b);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> asked;
+    };
+    Node* c = nullptr;
+    const Case cases[] = {
+        {"none", [] {}, {"b", "a"}},
+        {"z raised", [&] { a->setLocalZOrder(1); }, {"a", "b"}},
+        {"paused", [&] { a->pause(); }, {"b"}},
+        {"resumed", [&] { a->resume(); }, {"a", "b"}},
+        {"removed without clean-up", [&] {
+             b->retain();
+             b->removeFromParent(false);
+         }, {"a"}},
+        {"added back", [&] {
+             scene->addChild(b, 2);
+             b->release();
+         }, {"b", "a"}},
+        {"new node", [&] {
+             c = child(b);
+             d.addListener(journaling("c", false), c);
+         }, {"c", "b", "a"}},
+        {"listener removed", [&] { d.removeListenersFor(b); }, {"c", "a"}},
+        {"child removed with clean-up, z lowered",
+         [&] {
+             b->removeChild(c);
+             a->setLocalZOrder(0);
+         },
+         {"a"}},
+    };
+    for (const Case& k : cases) {
+        k.apply();
+        log.clear();
+        down();
+        std::vector<std::string> asked;
+        for (const std::string& line : log) asked.push_back(line.substr(0, line.find(' ')));
+        EXPECT_EQ(asked, k.asked) << k.change;
+    }
+}
+
+TEST_F(TouchDispatch, AHandlerPausingOrRemovingALaterNodeSkipsItInTheSameDispatch) {
+    auto& d = TouchDispatcher::get();
+    Node* last = child(scene);
+    Node* gone = child(scene);
+    Node* paused = child(scene);
+    Node* first = child(scene);
+    d.addListener(journaling("last", false), last);
+    d.addListener(journaling("gone", false), gone);
+    d.addListener(journaling("paused", false), paused);
+    auto* l = journaling("first", false);
+    l->onBegan = [&](Touch&) {
+        log.push_back("first");
+        paused->pause();
+        gone->removeFromParent(true);
+        return false;
+    };
+    d.addListener(l, first);
+    down();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "last began 0"}));
+}
+
 TEST_F(TouchDispatch, ANodesListenersGoInRegistrationOrderAndMayRemoveEachOther) {
     auto& d = TouchDispatcher::get();
     Node* n = child(scene);

@@ -176,7 +176,8 @@ Report Monkey::run() {
                 exitsSeen_ = exits;
                 emit({"restart", {}, "the game asked the Java side to quit"});
             }
-            emit({"end", {}, ""});
+            // Now and then the next event comes at once, while a copy may still fly back.
+            emit(chance(0.3) ? Step{"end", {"quick"}, ""} : Step{"end", {}, ""});
             report_.events = event_ + 1;
         }
         emit({"map", {}, "the closing walk"});
@@ -219,12 +220,12 @@ std::string Monkey::summary(const Report& r) {
     std::string scenes;
     for (const auto& [scene, frames] : r.scenes) scenes += " " + std::to_string(scene);
     char buf[512];
-    std::snprintf(
-        buf, sizeof buf,
-        "%ld events, %ld frames (%.0f s of play), %ld restarts, %ld walks to the map, %ld route "
-        "stretches (%ld to the route's end, %ld to a step it could not do), most work in a frame %ld",
-        r.events, r.frames, static_cast<double>(r.frames) / 60.0, r.restarts, r.walks, r.legs, r.legsToEnd,
-        r.legsBroken, r.mostWork);
+    std::snprintf(buf, sizeof buf,
+                  "%ld events, %ld frames (%.0f s of play), %ld restarts, %ld walks to the map, %ld route "
+                  "stretches (%ld to the route's end, %ld to a step it could not do), %ld frames of its own "
+                  "drags, most work in a frame %ld",
+                  r.events, r.frames, static_cast<double>(r.frames) / 60.0, r.restarts, r.walks, r.legs, r.legsToEnd,
+                  r.legsBroken, r.framesDragging, r.mostWork);
     std::string out = buf;
     if (r.slowestFrame > 0.0) {
         std::snprintf(buf, sizeof buf, ", slowest frame %.3f s", r.slowestFrame);
@@ -287,7 +288,7 @@ void Monkey::exec(const Step& s) {
         if (from < 0) throw std::invalid_argument(s.arg(0));
         routeLeg(static_cast<size_t>(from), toInt(s.arg(1)));
     } else if (v == "end") {
-        endEvent();
+        endEvent(s.arg(0) == "quick");
     } else {
         throw std::invalid_argument(v);
     }
@@ -311,6 +312,7 @@ void Monkey::beforeFrame() {
     if (const eng::Scene* scene = eng::Engine::instance().runningScene()) work += workBelow(scene);
     if (work > report_.mostWork) report_.mostWork = work;
     ++report_.scenes[drive::Driver::currentScene()];
+    if (!inLeg_ && eng::Engine::instance().runningScene() && drive::Driver::copy()) ++report_.framesDragging;
     if (inLeg_ && legFramesLeft_ > 0 && --legFramesLeft_ == 0) {
         // The route's last frame still runs, so that the input its step queued arrives.
         d_.host().frame();
@@ -378,7 +380,7 @@ void Monkey::restart() {
     if (!d_.boot()) fail("the game did not launch on its data folder");
 }
 
-void Monkey::endEvent() {
+void Monkey::endEvent(bool quick) {
     if (frameOpen_) {
         const double took = wallSeconds() - frameStart_;
         if (options_.frameLimit > 0.0 && took > report_.slowestFrame) report_.slowestFrame = took;
@@ -389,8 +391,10 @@ void Monkey::endEvent() {
     if (fingers_.empty() && !background_) {
         // The last lift: the monkey's own fingers, or the driver's finger in a route stretch.
         const double lifted = std::max(lastLift_, d_.releasedAt());
-        for (int n = 0; n < 31 && drive::Driver::copy() && drive::Driver::now() < lifted + 0.5; ++n) frame();
-        if (drive::Driver::copy()) fail("a dragged copy is left 0.5 s after the last finger lifted");
+        if (!quick)
+            for (int n = 0; n < 31 && drive::Driver::copy() && drive::Driver::now() < lifted + 0.5; ++n) frame();
+        if (drive::Driver::copy() && (!quick || drive::Driver::now() >= lifted + 0.5))
+            fail("a dragged copy is left 0.5 s after the last finger lifted");
     }
     if (report_.mostWork > kWorkLimit)
         fail("a frame's work reached " + std::to_string(report_.mostWork) + " (nodes, actions, particles)");
@@ -554,6 +558,17 @@ eng::Vec2 Monkey::randomPoint() {
     return {between(0.f, w.width), between(0.f, w.height)};
 }
 
+eng::Vec2 Monkey::pastAnEdge() {
+    const eng::Size w = d_.setup().window;
+    const float out = between(1.f, 40.f);
+    switch (between(0, 3)) {
+        case 0: return {-out, between(0.f, w.height)};
+        case 1: return {w.width + out, between(0.f, w.height)};
+        case 2: return {between(0.f, w.width), -out};
+        default: return {between(0.f, w.width), w.height + out};
+    }
+}
+
 eng::Vec2 Monkey::visibleTarget(std::string* note) {
     std::vector<const eng::Node*> nodes;
     const eng::Size w = d_.setup().window;
@@ -617,14 +632,20 @@ void Monkey::drag() {
     if (ids.empty()) return liftHeld();
     std::string note;
     for (int id : ids) {
-        const eng::Vec2 at = chance(0.75) ? visibleTarget(&note) : randomPoint();
-        emit({"down", {std::to_string(id), coordArg(at.x), coordArg(at.y)}, note});
-        note.clear();
+        // The first finger looks for something that drags: a press that shows no dragged copy is
+        // lifted again (a tap) and another node tried, a few times.
+        for (int tries = id == ids.front() && chance(0.8) ? 8 : 1; tries > 0; --tries) {
+            const eng::Vec2 at = chance(0.75) ? visibleTarget(&note) : randomPoint();
+            emit({"down", {std::to_string(id), coordArg(at.x), coordArg(at.y)}, note});
+            note.clear();
+            if (tries == 1 || drive::Driver::copy()) break;
+            emit({"up", {std::to_string(id)}, "nothing to drag there"});
+        }
     }
     if (chance(0.6)) emit({"frames", {std::to_string(between(30, 45))}, "the copy grows"});
     // Towards a visible node (a tool to its target), or a wander.
     std::map<int, eng::Vec2> goal;
-    for (int id : ids) goal[id] = chance(0.7) ? visibleTarget(&note) : randomPoint();
+    for (int id : ids) goal[id] = chance(0.7) ? visibleTarget(&note) : chance(0.7) ? randomPoint() : pastAnEdge();
     const int moves = between(1, 30);
     for (int m = 0; m < moves; ++m) {
         for (int id : ids) {

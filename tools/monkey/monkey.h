@@ -12,7 +12,7 @@
 // visible node; on the map, a tap on a random level (every child "step" of the map's level
 // groups, whatever scene it opens); a drag with one to three fingers, started on visible
 // nodes or anywhere, held until the dragged copy has grown or not, moved towards a visible
-// node or at random, and then released, cancelled or left held for later events; the fingers
+// node, at random or off an edge of the window, and then released, cancelled or left held for later events; the fingers
 // left held moved and lifted; the Back key; the game sent to the background and brought back;
 // time passing (frames) or jumping (one frame of up to 5 s); a call of a native the game
 // registered (every one in eng::JavaNatives, so new ones are covered), with a normal argument or
@@ -28,7 +28,8 @@
 // Checks, after every event (a failure ends the run and is the report's `failure`):
 //   - the engine has a running scene;
 //   - with no finger down, no dragged copy ("drop_view" on the effect layer) is left 0.5 s
-//     after the last finger lifted (a copy flies back in 0.3 s);
+//     after the last finger lifted (a copy flies back in 0.3 s); the check waits for that,
+//     except after some events, so that the next one may begin during a fly-back;
 //   - no frame's work (nodes in the running scene + running actions + live particles, counted
 //     before each frame) exceeds kWorkLimit, what would take the engine about a second;
 //   - with Options::frameLimit, no frame took longer than that in wall-clock seconds; a frame
@@ -51,7 +52,8 @@
 //   map                          the walk back to the map
 //   route K N                    the route from the map, from its stretch K on
 //                                (drive::routeFromMap()), stopped after N frames or at its end
-//   end                          the event is over: the checks run
+//   end [quick]                  the event is over: the checks run; "quick" does not wait for
+//                                a dragged copy's fly-back (it is checked once 0.5 s have passed)
 #pragma once
 
 #include <cstdint>
@@ -91,6 +93,7 @@ struct Report {
     long legs = 0;               // stretches of the route played
     long legsToEnd = 0;          // of which reached the route's end
     long legsBroken = 0;         // of which came to a step the route could not do (the game was elsewhere)
+    long framesDragging = 0;     // frames with a dragged copy outside the route's stretches
     std::map<int, long> scenes;  // frames run in each scene (CURRENTSCENE)
     double slowestFrame = 0.0;   // wall-clock seconds (measured with Options::frameLimit only)
     long mostWork = 0;           // the largest work count of a frame
@@ -134,7 +137,7 @@ private:
     void restart();
     void walkToMap();
     void routeLeg(size_t from, long frames);
-    void endEvent();
+    void endEvent(bool quick);
     [[noreturn]] void fail(const std::string& what) const;
     std::string where() const;
 
@@ -149,6 +152,8 @@ private:
     void timePasses();
     int freeFinger() const;
     eng::Vec2 randomPoint();
+    // A point up to 40 pixels outside a random edge of the window (a finger sliding off it).
+    eng::Vec2 pastAnEdge();
     // A random visible node's centre (its name in `note`), or a random point when none.
     eng::Vec2 visibleTarget(std::string* note);
     bool chance(double p);

@@ -253,6 +253,55 @@ TEST_F(SaddleSceneTest, ANewDecorationChosenDuringATurnEndsTheTurnAndItsSound) {
     EXPECT_EQ(second->getRotation(), 0.f);
 }
 
+// The decoration's handle on the work table: a tap on the table only closes it (the list stays),
+// a press on the decoration opens it again, "ok" confirms with a pulse, and a drag off the
+// saddle's outline removes the decoration while its stored number stays.
+TEST_F(SaddleSceneTest, TheDecorationHandleClosesOpensConfirmsAndIsDraggedOffTheSaddle) {
+    ASSERT_NO_FATAL_FAILURE(reachTable());
+    choose(4, 1);
+    eng::Node* decoration = ui("di/maan/zhuangshi");
+    ASSERT_NE(decoration, nullptr);
+    auto* handle = dynamic_cast<func*>(decoration->getChildByName(func::kNodeName));
+    ASSERT_NE(handle, nullptr);
+    seconds(1.1);
+    ASSERT_TRUE(listShown());
+    tap(kEmptySpot);
+    seconds(0.7);
+    EXPECT_FALSE(handle->isFuncOpen);
+    EXPECT_TRUE(listShown());  // the handle took the tap: nothing else happened
+    seconds(0.4);
+    tap(decoration);
+    EXPECT_TRUE(handle->isFuncOpen);
+    EXPECT_EQ(decoration->getLocalZOrder(), 1);
+    seconds(1.1);
+    eng::Node* ok = eng::findNodeByPath(handle, "func_node/bg/ok");
+    ASSERT_NE(ok, nullptr);
+    const double start = now();
+    const float scale = decoration->getScale();
+    tap(ok);
+    EXPECT_FALSE(handle->isFuncOpen);
+    EXPECT_EQ(playedSince("queren.mp3", start), 1);
+    seconds(0.25);
+    EXPECT_NEAR(decoration->getScale(), scale * 1.05f, 0.01f);
+    seconds(0.3);
+    EXPECT_NEAR(decoration->getScale(), scale, 0.01f);
+    seconds(0.6);
+    tap(decoration);
+    seconds(1.1);
+    ASSERT_TRUE(handle->isFuncOpen);
+    eng::RefPtr<eng::Node> keep(decoration);
+    const eng::Vec2 from = centreOf(decoration);
+    press(from);
+    for (int i = 1; i <= 40 && keep->getParent(); ++i)
+        moveTo(from + eng::Vec2(0.f, 12.f * static_cast<float>(i)));
+    EXPECT_FALSE(handle->isFuncOpen);
+    seconds(0.4);
+    EXPECT_EQ(keep->getParent(), nullptr);
+    release();
+    EXPECT_EQ(ui("di/maan/zhuangshi"), nullptr);
+    EXPECT_EQ(DataManager::getInstance()->getZhuangShiZhuangShiQXGAME(), 1);
+}
+
 TEST_F(SaddleSceneTest, ANewVisitPaintsOnAFreshSaddle) {
     ASSERT_NO_FATAL_FAILURE(reachTable());
     choose(1, 1);

@@ -26,7 +26,8 @@ per_seed=$(( (events + ${#seeds[@]} - 1) / ${#seeds[@]} ))
 
 cmake -S "$root" -B "$build" -G Ninja -DHC_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DHC_SANITIZE=ON -DHC_BENCH=OFF \
   >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
-cmake --build "$build" --target monkey hc_assets -j "$(nproc)" || exit 1
+cmake --build "$build" --target monkey hc_assets -j "$(nproc)" >"$build.monkey-build.log" 2>&1 ||
+  { tail -n 40 "$build.monkey-build.log"; exit 1; }
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:exitcode=66"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -420,6 +420,7 @@ std::string Monkey::where() const {
     if (eng::Node* start = d_.find("kaishi"))
         out += std::string(", start button") + (start->isVisible() ? "" : " hidden") + " at opacity " +
                std::to_string(start->getOpacity());
+    if (!ButtonLayer::getInstance()->isVisible()) out += ", top buttons hidden";
     out += ", fingers down " + std::to_string(fingers_.size());
     if (const eng::Node* c = drive::Driver::copy()) {
         char buf[160];

@@ -62,14 +62,7 @@ void QXGAMEZhanShiView::onRun() {
     }
     bubble_.hideAll(ui);
 
-    addSaveFaceYDQXGAME();
-    addZhuangBanTouShiQXGAME(false);
-    addZhuangBanShouNaQXGAME(false);
-    addZhuangBanXiangLianQXGAME(false);
-    addZhuangBanWeiZhuangQXGAME(false);
-    addHuaZhuangTouFaQXGAME(false);
-    addZhuangBanLianYiQXGAME(false);
-    addZhuangBanWeiBaQXGAME(false);
+    drawStoredLook();
 
     runAction(eng::Sequence::create(eng::Delay::create(kFirstDialogDelay),
                                     eng::Call::create([this] { showDialog(1); })));

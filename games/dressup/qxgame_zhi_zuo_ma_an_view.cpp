@@ -86,14 +86,7 @@ void QXGAMEZhiZuoMaAnView::onRun() {
         addChild(toolView_);
         toolView_->setVisible(false);
     }
-    addSaveFaceYDQXGAME();
-    addZhuangBanTouShiQXGAME(false);
-    addZhuangBanShouNaQXGAME(false);
-    addZhuangBanXiangLianQXGAME(false);
-    addZhuangBanWeiZhuangQXGAME(false);
-    addHuaZhuangTouFaQXGAME(false);
-    addZhuangBanLianYiQXGAME(false);
-    addZhuangBanWeiBaQXGAME(false);
+    drawStoredLook();
     for (const char* path : {"ren/maan", "dhk1", "penqi", "di"})
         if (eng::Node* n = findUI(path)) n->setVisible(false);
     runAction(eng::Sequence::create(eng::Delay::create(kDialogDelay),

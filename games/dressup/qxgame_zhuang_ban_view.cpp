@@ -43,14 +43,7 @@ void QXGAMEZhuangBanView::onRun() {
     data->setZhuangBanXiangLianQXGAME(0);
     data->setZhuangBanLianYiQXGAME(0);
 
-    addSaveFaceYDQXGAME();
-    addZhuangBanTouShiQXGAME(false);
-    addZhuangBanShouNaQXGAME(false);
-    addZhuangBanXiangLianQXGAME(false);
-    addZhuangBanWeiZhuangQXGAME(false);
-    addHuaZhuangTouFaQXGAME(false);
-    addZhuangBanLianYiQXGAME(false);
-    addZhuangBanWeiBaQXGAME(false);
+    drawStoredLook();
 
     bubble_.hideAll(ui);
     const eng::Size win = eng::Engine::instance().windowSize();

@@ -28,6 +28,17 @@ void show(eng::Node* node, bool visible) {
 
 }  // namespace
 
+void SaveFaceView::drawStoredLook() {
+    addSaveFaceYDQXGAME();
+    addZhuangBanTouShiQXGAME(false);
+    addZhuangBanShouNaQXGAME(false);
+    addZhuangBanXiangLianQXGAME(false);
+    addZhuangBanWeiZhuangQXGAME(false);
+    addHuaZhuangTouFaQXGAME(false);
+    addZhuangBanLianYiQXGAME(false);
+    addZhuangBanWeiBaQXGAME(false);
+}
+
 eng::Node* SaveFaceView::lookNode(const std::string& path) const {
     eng::Node* node = eng::findNodeByPath(getUINode(), path);
     if (!node) eng::log("look: no node %s on the view", path.c_str());

@@ -149,6 +149,10 @@ public:
     void addSaveFaceMMQXGAME();
 
 protected:
+    // Puts the whole stored look back on the horse without particles, as the dress-up, saddle and
+    // show scenes start: the face snapshot, then head ornament, leg wraps, collar, tail ornament,
+    // mane, garment and tail, in that order.
+    void drawStoredLook();
     // The node at the name path from the UI node; null (logged) when the layout lacks it.
     eng::Node* lookNode(const std::string& path) const;
     // Sets the picture of the sprite at `path` (below `from`, the UI node when null); answers the

@@ -236,7 +236,11 @@ void AppView::addBadge(eng::Node* slot, int index) {
 
 void AppView::onEnter() {
     eng::Node* parent = getParent();
-    const bool overDialog = parent && (parent->getChildByName("app_view") || parent->getChildByName("tuichu_view"));
+    // A page already closing (sliding out, touches passing through) does not count: a page opened
+    // over it stays below an exit dialog opened later.
+    auto* livePage = dynamic_cast<AppView*>(parent ? parent->getChildByName("app_view") : nullptr);
+    const bool overDialog =
+        parent && ((livePage && livePage->getTouchEnabled()) || parent->getChildByName("tuichu_view"));
     addFixedListener(overDialog ? kPriorityOverDialog : kPriority);
     setName("app_view");
     SDKManager::getInstance()->hideBanner();

@@ -30,7 +30,8 @@
 // at 0.95 of the slot's width and height.
 //
 // Touch: its own swallowing one-by-one listener at the fixed priority -11 when its parent
-// already holds "app_view" or "tuichu_view" (it then comes before the exit dialog), else -9.
+// already holds "tuichu_view" or an "app_view" page not yet closing (it then comes before the
+// exit dialog), else -9.
 // Began: refused once closing; a touch on the close button makes it the click node; any other
 // is also passed to the scroll view and makes the page the click node. Moved: scrolls only when
 // the page is taller than the window. Ended: a touch that moved no more than kTapSlop points in

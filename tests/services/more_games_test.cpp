@@ -251,4 +251,39 @@ TEST_F(MoreGamesTest, TheTopButtonOpensTheMoreAppsPage) {
     EXPECT_EQ(javaCalls("onApp"), 0);
 }
 
+// While the page slides out after its close button, touches pass through: a second finger on
+// the title's button opens a new page over the leaving one. That page must stay below an exit
+// dialog opened later, which then takes the player's taps.
+TEST_F(MoreGamesTest, APageOpenedWhileAnotherSlidesOutStaysBelowALaterExitDialog) {
+    ASSERT_NO_FATAL_FAILURE(bootWithEverythingLoaded());
+    MoreGamesView* more = addButton();
+    seconds(2.0);
+    const eng::Vec2 at = besideTheApps(more);
+    tap(at);
+    seconds(1.0);
+    ASSERT_EQ(appPages(), 1);
+    auto* leaving = dynamic_cast<AppView*>(scene()->getChildByName("app_view"));
+    ASSERT_NE(leaving, nullptr);
+    host().tap(centreOf(leaving->getCloseNode()->getChildByName("close")), 0);
+    frames(1);
+    ASSERT_FALSE(leaving->getTouchEnabled());
+    seconds(0.1);
+    host().tap(at, 1);
+    frames(1);
+    EXPECT_EQ(appPages(), 2);
+    seconds(1.0);
+    ASSERT_EQ(appPages(), 1);
+    auto* page = dynamic_cast<AppView*>(scene()->getChildByName("app_view"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getSUIListener()->fixedPriority(), AppView::kPriority);
+
+    pressBack();
+    TuiChuView* dialog = exitDialog();
+    ASSERT_NE(dialog, nullptr);
+    seconds(0.6);
+    tap(dialog->getUINode()->getChildByName("close"));
+    EXPECT_FALSE(dialog->getTouchEnabled());  // the dialog took the tap and is closing
+    EXPECT_TRUE(page->getTouchEnabled());
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/picture_item.h"
 #include "shell/app/button_layer.h"
 #include "shell/core/data_manager.h"
+#include "shell/core/main_layer.h"
 #include "shell/core/navigation.h"
 #include "tests/support/game_session.h"
 #include "tools/driver/makeup_driver.h"
@@ -19,7 +20,7 @@
 namespace {
 
 class MakeupTest : public GameSession<drive::MakeupDriver> {
-protected:
+  protected:
     // Alpha of the face sprite's shown picture at its own pixel (x, y), y up.
     static int alphaAt(eng::Sprite* sprite, int x, int y) {
         eng::Texture* tex = sprite->getTexture();
@@ -302,6 +303,20 @@ TEST_F(MakeupTest, SixDonePartsPlayTheFinaleOnceAndNextLeadsToDressUp) {
     EXPECT_EQ(playTimes("zhizuowancheng.mp3").size(), 1u) << "no second burst";
     nextToDressup();
     EXPECT_NE(DataManager::getInstance()->getSaveFaceYDQXGAME(), nullptr) << "the face was captured";
+}
+
+// A loaded banner raises the scene (not the top buttons): the open item list's scroll buttons
+// must stay clear of Next, which is drawn over them but asked for touches after them.
+TEST_F(MakeupTest, WithTheBannerUpNextStillLeadsToDressUpOverAnOpenList) {
+    bootReturning();
+    reachMap();
+    eng::ScriptedJavaSide::get().callNative("ADBannerManager", "onBannerSuccess");
+    playToFinale();
+    ASSERT_GT(MainLayer::getInstance()->getPositionY(), 0.f) << "the banner raised the scene";
+    tapTool("tongkong");
+    tapItem(1);
+    ASSERT_TRUE(list()->isVisible());
+    nextToDressup();
 }
 
 TEST_F(MakeupTest, AVisitLeavesCleanFacesAndOnlyTheOverlayedLeaveCapturesTheFace) {

@@ -211,7 +211,7 @@ TEST_F(FaceMaskPopupTest, BottleDroppedOffTheBowlFliesBackAndCanBePickedAgain) {
     EXPECT_TRUE(mask->getHoneyDone());
 }
 
-// F-010: the close comes on a timer while the finger may still hold the grinder's drag.
+// A close that comes on a timer while the finger may still hold the grinder's drag.
 struct HeldCase {
     const char* name;
     double releaseAfterHit;  // the finger lifts this long after the grinder reached the bowl

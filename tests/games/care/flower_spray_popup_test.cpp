@@ -280,7 +280,7 @@ TEST_F(FlowerSprayPopupTest, PestleDraggedAsTheTouchedNodePoundsToTheFullCount) 
     EXPECT_TRUE(spray->getLidReady()) << "the sprayer and the lid follow as after the tap";
 }
 
-// F-010: the close comes on a timer while the finger may still hold the spoon's drag.
+// A close that comes on a timer while the finger may still hold the spoon's drag.
 struct HeldCase {
     const char* name;
     double releaseAfterHit;  // the spoon reached the mortar this long before the finger lifts

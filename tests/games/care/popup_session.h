@@ -99,7 +99,7 @@ protected:
         seconds(0.55);
     }
 
-    // A pop-up that closes on a timer while the finger may still hold a drag (faults F-001/F-010):
+    // A pop-up that closes on a timer while the finger may still hold a drag:
     // wobbles the finger at `finger` for `holdSeconds`, then lifts it. When the pop-up goes while
     // the finger is down (the hold outlasts `removedAfter`), its hidden copy must go with it;
     // otherwise the copy is still up. After the release: one `overEvent` report, no copy left, the

@@ -13,12 +13,7 @@ QXGAMEHuaZhuangView::QXGAMEHuaZhuangView() {
 }
 
 void QXGAMEHuaZhuangView::onRun() {
-    eng::Node* bg = ReaderManager::getNodeFromStudio(kBackground, ALIGN_CENTER, SCALE_COVER, 1024, 680);
-    setUIBgNode(bg);
-    addChild(bg, -2);
-    eng::Node* ui = ReaderManager::getNodeFromStudio(kLayout, ALIGN_CENTER, SCALE_FIT, 1024, 680);
-    setUINode(ui);
-    addChild(ui);
+    eng::Node* ui = loadSceneLayouts(kBackground, kLayout);
 
     if ((toolView_ = QXGAMEHuaZhuangToolView::create())) {
         addChild(toolView_);

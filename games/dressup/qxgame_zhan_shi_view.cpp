@@ -24,12 +24,8 @@ QXGAMEZhanShiView::QXGAMEZhanShiView() {
 }
 
 void QXGAMEZhanShiView::onRun() {
-    eng::Node* bg = ReaderManager::getNodeFromStudio(kBackground, ALIGN_CENTER, SCALE_COVER, 1024, 680);
-    setUIBgNode(bg);
-    addChild(bg, -2);
-    eng::Node* ui = ReaderManager::getNodeFromStudio(kLayout, ALIGN_CENTER, SCALE_FIT, 1024, 680);
-    setUINode(ui);
-    addChild(ui);
+    eng::Node* ui = loadSceneLayouts(kBackground, kLayout);
+    eng::Node* bg = getUIBgNode();
 
     if (RateUsView* rate = BaseView::createView<RateUsView>()) {
         addChild(rate);

@@ -70,12 +70,7 @@ std::string QXGAMEZhiZuoMaAnView::colourPicture(const char* stem) {
 }
 
 void QXGAMEZhiZuoMaAnView::onRun() {
-    eng::Node* bg = ReaderManager::getNodeFromStudio(kBackground, ALIGN_CENTER, SCALE_COVER, 1024, 680);
-    setUIBgNode(bg);
-    addChild(bg, -2);
-    eng::Node* ui = ReaderManager::getNodeFromStudio(kLayout, ALIGN_CENTER, SCALE_FIT, 1024, 680);
-    setUINode(ui);
-    addChild(ui);
+    loadSceneLayouts(kBackground, kLayout);
     listView_ = QXGAMEZhiZuoMaAnListView::create();
     if (listView_) {
         addChild(listView_);

@@ -20,12 +20,7 @@ eng::Node* QXGAMEZhuangBanView::findUI(const std::string& path) const {
 }
 
 void QXGAMEZhuangBanView::onRun() {
-    eng::Node* bg = ReaderManager::getNodeFromStudio(kBackground, ALIGN_CENTER, SCALE_COVER, 1024, 680);
-    setUIBgNode(bg);
-    addChild(bg, -2);
-    eng::Node* ui = ReaderManager::getNodeFromStudio(kLayout, ALIGN_CENTER, SCALE_FIT, 1024, 680);
-    setUINode(ui);
-    addChild(ui);
+    eng::Node* ui = loadSceneLayouts(kBackground, kLayout);
 
     if ((listView_ = QXGAMEZhuangBanListView::create())) {
         addChild(listView_, kListZ);

@@ -6,6 +6,7 @@
 #include "games/dressup/func.h"
 #include "games/dressup/look_pictures.h"
 #include "shell/core/data_manager.h"
+#include "shell/core/reader_manager.h"
 #include "toolkit/par_manager.h"
 
 namespace {
@@ -27,6 +28,16 @@ void show(eng::Node* node, bool visible) {
 }
 
 }  // namespace
+
+eng::Node* SaveFaceView::loadSceneLayouts(const char* background, const char* layout) {
+    eng::Node* bg = ReaderManager::getNodeFromStudio(background, ALIGN_CENTER, SCALE_COVER, 1024, 680);
+    setUIBgNode(bg);
+    addChild(bg, -2);
+    eng::Node* ui = ReaderManager::getNodeFromStudio(layout, ALIGN_CENTER, SCALE_FIT, 1024, 680);
+    setUINode(ui);
+    addChild(ui);
+    return ui;
+}
 
 void SaveFaceView::drawStoredLook() {
     addSaveFaceYDQXGAME();

@@ -149,6 +149,10 @@ public:
     void addSaveFaceMMQXGAME();
 
 protected:
+    // Loads a look scene's two layouts for the 1024 x 680 design: `background` centred and
+    // covering the window as the UI background node (z -2), `layout` centred and fitted as the
+    // UI node. Answers the UI node.
+    eng::Node* loadSceneLayouts(const char* background, const char* layout);
     // Puts the whole stored look back on the horse without particles, as the dress-up, saddle and
     // show scenes start: the face snapshot, then head ornament, leg wraps, collar, tail ornament,
     // mane, garment and tail, in that order.

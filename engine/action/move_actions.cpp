@@ -6,7 +6,8 @@ namespace eng {
 
 MoveBy* MoveBy::create(float duration, Vec2 delta) { return make<MoveBy>(duration, delta); }
 MoveBy* MoveBy::clone() const { return make<MoveBy>(getDuration(), delta_); }
-Vec2 MoveBy::pathAt(float t) const { return t == 1.f ? to_ : from_ + delta_ * t; }
+// At t = 1 this is from_ + delta_ exactly (delta_ * 1 is exact, fused or not).
+Vec2 MoveBy::pathAt(float t) const { return from_ + delta_ * t; }
 
 MoveTo* MoveTo::create(float duration, Vec2 to) { return make<MoveTo>(duration, to); }
 MoveTo* MoveTo::clone() const { return make<MoveTo>(getDuration(), to_); }

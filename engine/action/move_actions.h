@@ -21,12 +21,10 @@ public:
     MoveBy* clone() const override;
 
 protected:
-    void begin(Vec2 from) override { to_ = from + delta_; }
     Vec2 pathAt(float t) const override;
 
 private:
     Vec2 delta_;
-    Vec2 to_;
 };
 
 class MoveTo : public PathAction {

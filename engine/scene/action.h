@@ -60,9 +60,11 @@ protected:
         return leftover < 0.f ? 0.f : leftover;
     }
 
+    // In this order the tag fills the gap after the reference count and the flag leaves room
+    // for a subclass's first small field: actions are small and many are stepped every frame.
+    int tag_ = kNoTag;
     Node* target_ = nullptr;
     bool done_ = false;
-    int tag_ = kNoTag;
 };
 
 }  // namespace eng

@@ -4,19 +4,12 @@
 // that reference to the pool, which releases it when the engine drains the pool at the end
 // of every frame (and after launch). Parents retain their children; RefPtr retains what it
 // holds. Objects are deleted when the count reaches zero.
-//
-// Counted objects are allocated from the small-object pool (small_object_pool.h): nodes and
-// actions made one after another then lie next to each other, which is what frames that visit
-// many of them read.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <utility>
 #include <vector>
-
-#include "engine/base/small_object_pool.h"
 
 namespace eng {
 
@@ -24,22 +17,6 @@ class Ref {
 public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
-
-    static void* operator new(size_t size) { return small_object_pool::allocate(size); }
-    static void operator delete(void* p, size_t size) noexcept { small_object_pool::release(p, size); }
-    // Answers null when out of memory. Should the constructor throw, that storage is not reused
-    // (the placement form of delete is not told its size).
-    static void* operator new(size_t size, const std::nothrow_t&) noexcept {
-        try {
-            return small_object_pool::allocate(size);
-        } catch (...) {
-            return nullptr;
-        }
-    }
-    static void operator delete(void*, const std::nothrow_t&) noexcept {}
-    // Over-aligned types go to the general allocator's aligned form.
-    static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* p, size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
     void retain() { ++refs_; }
     void release();

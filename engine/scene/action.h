@@ -7,9 +7,12 @@
 // same frame, so one long frame can finish several short steps in order.
 #pragma once
 
+#include <cstddef>
 #include <limits>
+#include <new>
 
 #include "engine/base/ref.h"
+#include "engine/base/small_object_pool.h"
 
 namespace eng {
 
@@ -21,6 +24,24 @@ public:
     static constexpr float kTimeEpsilon = 1e-4f;
     static constexpr float kForever = std::numeric_limits<float>::infinity();
     static constexpr int kNoTag = -1;
+
+    // Actions live in the small-object pool: the parts of a tree made one after another lie next
+    // to each other without allocator headers, which is what a frame stepping many trees reads.
+    static void* operator new(size_t size) { return small_object_pool::allocate(size); }
+    static void operator delete(void* p, size_t size) noexcept { small_object_pool::release(p, size); }
+    // Answers null when out of memory. Should the constructor throw, that storage is not reused
+    // (the placement form of delete is not told its size).
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept {
+        try {
+            return small_object_pool::allocate(size);
+        } catch (...) {
+            return nullptr;
+        }
+    }
+    static void operator delete(void*, const std::nothrow_t&) noexcept {}
+    // Over-aligned types go to the general allocator's aligned form.
+    static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
     // Binds the action to its target and resets it to its beginning.
     virtual void start(Node* target) {

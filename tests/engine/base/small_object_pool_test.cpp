@@ -51,6 +51,22 @@ TEST(SmallObjectPool, ObjectsKeepTheirBytesAndAlignmentAcrossSlabs) {
     for (const Block& b : blocks) small_object_pool::release(b.p, b.size);
 }
 
+// Objects freed in a scrambled order are handed out again lowest address first, so a set made
+// after a teardown lies in the order it is made, as a fresh one does.
+TEST(SmallObjectPool, StorageFreedInAnyOrderIsReusedInAddressOrder) {
+    constexpr size_t kSize = 56, kCount = 5000;  // several slabs
+    std::vector<void*> first;
+    for (size_t i = 0; i < kCount; ++i) first.push_back(small_object_pool::allocate(kSize));
+    std::vector<void*> scrambled = first;
+    for (size_t i = 0; i < kCount; ++i) std::swap(scrambled[i], scrambled[(i * 7919) % kCount]);
+    for (void* p : scrambled) small_object_pool::release(p, kSize);
+
+    std::vector<void*> second;
+    for (size_t i = 0; i < kCount; ++i) second.push_back(small_object_pool::allocate(kSize));
+    EXPECT_EQ(second, first) << "the same storage, in the order first handed out";
+    for (void* p : second) small_object_pool::release(p, kSize);
+}
+
 TEST(SmallObjectPool, NullReleaseIsHarmless) { small_object_pool::release(nullptr, 64); }
 
 }  // namespace

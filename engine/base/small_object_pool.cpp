@@ -18,6 +18,7 @@ namespace eng::small_object_pool {
 
 void* allocate(size_t size) { return ::operator new(size); }
 void release(void* object, size_t) noexcept { ::operator delete(object); }
+bool pooling() { return false; }
 
 #else
 
@@ -112,6 +113,8 @@ void* allocate(size_t size) {
     if (!s) throw std::bad_alloc();
     return take(s);
 }
+
+bool pooling() { return true; }
 
 void release(void* object, size_t size) noexcept {
     if (!object) return;

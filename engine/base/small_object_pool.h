@@ -23,5 +23,7 @@ constexpr size_t kMaxSize = 256;
 void* allocate(size_t size);
 // `size` is the size the storage was allocated with.
 void release(void* p, size_t size) noexcept;
+// False in builds where everything goes to the general allocator.
+bool pooling();
 
 }  // namespace eng::small_object_pool

@@ -54,6 +54,7 @@ TEST(SmallObjectPool, ObjectsKeepTheirBytesAndAlignmentAcrossSlabs) {
 // Objects freed in a scrambled order are handed out again lowest address first, so a set made
 // after a teardown lies in the order it is made, as a fresh one does.
 TEST(SmallObjectPool, StorageFreedInAnyOrderIsReusedInAddressOrder) {
+    if (!small_object_pool::pooling()) GTEST_SKIP() << "this build uses the general allocator";
     constexpr size_t kSize = 56, kCount = 5000;  // several slabs
     std::vector<void*> first;
     for (size_t i = 0; i < kCount; ++i) first.push_back(small_object_pool::allocate(kSize));

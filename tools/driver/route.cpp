@@ -114,11 +114,12 @@ void playTopButtons(Driver& d) {
     d.seconds(0.5);
     d.shot("screenshot");
     d.say("tap photo");
+    const int saved = Driver::javaCalls("savePrintScreen");  // a monkey run may have saved some
     d.tap(popUp->getUINode()->getChildByName("photo"));
     const std::string picture = d.answers().picturePath.value_or("");
     const std::string file =
         !picture.empty() && picture.front() != '/' ? eng::Files::get().writableDir() + picture : picture;
-    if (!d.waitFor([] { return Driver::javaCalls("savePrintScreen") == 1; }, 1.0) ||
+    if (!d.waitFor([saved] { return Driver::javaCalls("savePrintScreen") == saved + 1; }, 1.0) ||
         !std::filesystem::exists(file))
         Driver::fail("the photo was not written and handed to the Java side");
     d.say("tap close");

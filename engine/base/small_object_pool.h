@@ -1,9 +1,9 @@
 // Storage for objects that are small, numerous and made and freed often (actions).
 //
-// Objects are cut out of 64 KiB slabs by size class (sizes rounded up to 8 bytes, at least 32, up to
-// kMaxSize), with no per-object header, so objects made one after another lie next to each other
-// and a large set of them takes less memory than from the general allocator: frames that step
-// many of them read fewer cache lines. A new object takes the lowest free slot of the oldest
+// Objects are cut out of 64 KiB slabs by size class (sizes rounded up to 8 bytes, at least 32,
+// up to kMaxSize), with no per-object header, so objects made one after another lie next to each
+// other and a large set of them takes less memory than from the general allocator: frames that
+// step many of them read fewer cache lines. A new object takes the lowest free slot of the oldest
 // slab that has one, so after many objects were freed, in whatever order, the next ones are laid
 // out in the order they are made again. Slabs are kept for the life of the process.
 //

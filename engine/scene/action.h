@@ -41,7 +41,9 @@ public:
     static void operator delete(void*, const std::nothrow_t&) noexcept {}
     // Over-aligned types go to the general allocator's aligned form.
     static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* p, size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
+    static void operator delete(void* p, size_t, std::align_val_t align) noexcept {
+        ::operator delete(p, align);
+    }
 
     // Binds the action to its target and resets it to its beginning.
     virtual void start(Node* target) {

@@ -127,9 +127,6 @@ struct CareToolRow {
 
 class CareToolBarView : public DropView {
 public:
-    static constexpr float kPageWidth = 1024.f;
-    static constexpr float kToolDownY = -200.f;
-    static constexpr const char* kShadowName = "yingzi";
     static constexpr const char* kMarkName = "duigou";
     static constexpr const char* kMarkPicture = "duigou.png";
 

@@ -106,9 +106,7 @@ void QXGAMEWeiShiView::stirHint() {
     eng::Node* bowl = findUI("jiaoban/wan");
     eng::Node* stick = findUI("jiaoban/wan/qx_jiaobanbang");
     if (!bowl || !stick) return;
-    stick->setVisible(true);
-    stick->setOpacity(0);
-    stick->runAction(eng::FadeTo::create(0.5f, 255));
+    fadeInFromZero(stick);
     runAction(eng::Sequence::create(eng::Delay::create(0.5f), eng::Call::create([bowl] {
                                         eng::Node* hint = ReaderManager::getActionNodeFromStudio(
                                             kHintAnim, ALIGN_NONE, SCALE_NONE, false, 1024, 680);
@@ -128,11 +126,7 @@ void QXGAMEWeiShiView::stirHint() {
                                         bowl->getParent()->removeChildByName(kHintName);
                                         isStirReady = true;
                                         setBar(findUI("jdt/loading"), 0.f);
-                                        if (eng::Node* bar = findUI("jdt")) {
-                                            bar->setVisible(true);
-                                            bar->setOpacity(0);
-                                            bar->runAction(eng::FadeTo::create(0.5f, 255));
-                                        }
+                                        fadeInFromZero(findUI("jdt"));
                                     })));
 }
 

@@ -79,12 +79,6 @@ void CareToolBarView::onTouchEnded(eng::Touch* touch) {
     onDropEnd(touch);
 }
 
-void CareToolBarView::startDrag(eng::Touch* touch, eng::Node* tool, const std::string& picture, bool keepVisible,
-                                float scale) {
-    setDropNode(tool);
-    onDropBegin(touch, picture, keepVisible, 0.f, scale, false);
-}
-
 void CareToolBarView::showUI() {
     if (!canShow) return;
     setVisible(true);

@@ -109,8 +109,7 @@ bool QXGAMETouFaToolView::onTouchBegan(eng::Touch* touch) {
         eng::Node* tool = getTool(row.name);
         if (!tool || !BaseView::getIsClickNode(tool, at)) continue;
         HideUI();
-        setDropNode(tool);
-        onDropBegin(touch, row.picture, row.stays, 0.f, 1.f, false);
+        startDrag(touch, tool, row.picture, row.stays, 1.f);
         if (row.pick) (this->*row.pick)(touch);
         return true;
     }

@@ -60,8 +60,7 @@ bool QXGAMEWeiShiView::pickIngredient(eng::Touch* touch) {
         if (!BaseView::getIsClickNode(n, touch->getLocation())) continue;
         const int tag = n->getTag();
         const char* picture = tag >= 1 && tag <= 5 ? kPours[tag - 1].dragPicture : "";
-        setDropNode(n);
-        onDropBegin(touch, picture, false, 0.f, 1.f, false);
+        startDrag(touch, n, picture, false, 1.f);
         if (eng::Node* area = findUI("jiaoban/dao_area")) ParManager::getInstance()->addGuideTiShi(area, 1.f);
         return true;
     }

@@ -69,8 +69,7 @@ bool QXGAMEWeiShiView::pickKnife(eng::Touch* touch) {
     if (!isKnifeReady || !BaseView::getIsClickNode(knife, touch->getLocation())) return false;
     // After the second cut, until the fruit may go to the plate: no cut is left to make.
     if (fruitCuts >= 2) return false;
-    setDropNode(knife);
-    onDropBegin(touch, kKnifePicture, false, 0.f, 1.1f, false);
+    startDrag(touch, knife, kKnifePicture, false, 1.1f);
     if (eng::Sprite* copy = getDropingView()) copy->setAnchorPoint({0.5f, 0.4f});
     HeadManager::getInstance()->removeClickHead();
     eng::Node* places = currentFruit() ? currentFruit()->getChildByName("node") : nullptr;
@@ -110,8 +109,7 @@ void QXGAMEWeiShiView::cut(eng::Touch* touch) {
 bool QXGAMEWeiShiView::pickCutFruit(eng::Touch* touch) {
     eng::Node* fruit = currentFruit();
     if (!isFruitToPlate || !BaseView::getIsClickNode(fruit, touch->getLocation())) return false;
-    setDropNode(fruit);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, fruit, "", false, 1.2f);
     return true;
 }
 
@@ -180,8 +178,7 @@ bool QXGAMEWeiShiView::pickPlateFruit(eng::Touch* touch) {
     eng::Node* plate = findUI("qieshuiguo/panzi");
     eng::Node* fruit = plate ? plate->getChildByTag(fruitsLeft) : nullptr;
     if (!isDecorating || !BaseView::getIsClickNode(fruit, touch->getLocation())) return false;
-    setDropNode(fruit);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, fruit, "", false, 1.2f);
     return true;
 }
 
@@ -221,8 +218,7 @@ bool QXGAMEWeiShiView::pickCake(eng::Touch* touch) {
     eng::Node* cakeTray = findUI("dangao/kaopan_da");
     if (!isFeedReady || !BaseView::getIsClickNode(cakeTray, touch->getLocation())) return false;
     cakeHome = cakeTray->getPosition();
-    setDropNode(cakeTray);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, cakeTray, "", false, 1.2f);
     return true;
 }
 

@@ -33,8 +33,7 @@ eng::LoadingBar* bar(eng::Node* n) {
 bool QXGAMEWeiShiView::pickBowl(eng::Touch* touch) {
     eng::Node* bowl = findUI("jiaoban/wan");
     if (!isBowlReady || !BaseView::getIsClickNode(bowl, touch->getLocation())) return false;
-    setDropNode(bowl);
-    onDropBegin(touch, "", false, 0.f, 1.f, false);
+    startDrag(touch, bowl, "", false, 1.f);
     return true;
 }
 
@@ -62,8 +61,7 @@ void QXGAMEWeiShiView::pourBatter() {
 bool QXGAMEWeiShiView::pickRawTray(eng::Touch* touch) {
     eng::Node* tray = findUI("dao/kaopan");
     if (!isTrayInReady || !BaseView::getIsClickNode(tray, touch->getLocation())) return false;
-    setDropNode(tray);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, tray, "", false, 1.2f);
     if (eng::Node* place = findUI("kao/kaoxiang/kaopan")) EffectManager::getInstance()->playShanShuo(place);
     return true;
 }
@@ -136,8 +134,7 @@ bool QXGAMEWeiShiView::tapLight(eng::Touch* touch) {
 bool QXGAMEWeiShiView::pickBakedTray(eng::Touch* touch) {
     eng::Node* place = findUI("kao/kaoxiang/kaopan");
     if (!isTrayOutReady || !BaseView::getIsClickNode(place, touch->getLocation())) return false;
-    setDropNode(place);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, place, "", false, 1.2f);
     if (eng::Node* tray = findUI("dao/kaopan")) EffectManager::getInstance()->playShanShuo(tray);
     return true;
 }
@@ -168,8 +165,7 @@ void QXGAMEWeiShiView::trayOut() {
 bool QXGAMEWeiShiView::pickBag(eng::Touch* touch) {
     eng::Node* bag = findUI("dangao/kaopan_da/biaohua");
     if (!BaseView::getIsClickNode(bag, touch->getLocation())) return false;
-    setDropNode(bag);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, bag, "", false, 1.2f);
     if (eng::Sprite* copy = getDropingView()) copy->setAnchorPoint({0.5f, 0.75f});
     if (eng::Node* cake = findUI("dangao/kaopan_da/kaohao"))
         ParManager::getInstance()->addGuideTiShi(cake, 1.f);

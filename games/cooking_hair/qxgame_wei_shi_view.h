@@ -48,7 +48,7 @@
 //     and "landeng" (not taken); 6 isLightReady and "hongdeng" (not taken); 7 isTrayOutReady and
 //     the oven's "kaopan"; 8 "biaohua"; 9 isKnifeReady and the knife; 10 isFruitToPlate and the
 //     current fruit; 11 isDecorating and the plate fruit tagged fruitsLeft; 12 isFeedReady and
-//     the cake tray. A pick sets the drop node and calls DropView::onDropBegin.
+//     the cake tray. A pick starts its drag (DropView::startDrag).
 //   Touch moved: the stick first (stirring while it is the click node); then, with a drop node
 //     and a visible copy, the drop test of that node (default tip: getTipPoint), then
 //     DropView::onDropMove. A drop hides the copy and makes its node unseen for good.

@@ -13,7 +13,6 @@
 #include "engine/fx/particle_system.h"
 #include "engine/ui/loading_bar.h"
 #include "games/cooking_hair/qxgame_wei_shi_view.h"
-#include "shell/core/reader_manager.h"
 #include "shell/core/sound_manager.h"
 #include "toolkit/par_manager.h"
 
@@ -107,11 +106,8 @@ void QXGAMEWeiShiView::stirHint() {
     if (!bowl || !stick) return;
     fadeInFromZero(stick);
     runAction(eng::Sequence::create(eng::Delay::create(0.5f), eng::Call::create([bowl] {
-                                        eng::Node* hint = ReaderManager::getActionNodeFromStudio(
-                                            kHintAnim, ALIGN_NONE, SCALE_NONE, false, 1024, 680);
-                                        hint->setName(kHintName);
-                                        bowl->getParent()->addChild(hint);
-                                        hint->setPosition(bowl->getPosition());
+                                        if (eng::Node* hint = addAnimAt(kHintAnim, bowl))
+                                            hint->setName(kHintName);
                                         SoundManager::getInstance()->playEffect(kStirSound);
                                         bowl->setVisible(false);
                                     }),

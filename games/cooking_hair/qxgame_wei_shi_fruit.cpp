@@ -113,20 +113,23 @@ bool QXGAMEWeiShiView::pickCutFruit(eng::Touch* touch) {
     return true;
 }
 
-void QXGAMEWeiShiView::fruitToPlate(eng::Node* fruit) {
-    isFruitToPlate = false;
+void QXGAMEWeiShiView::layDown(eng::Node* fruit, eng::Node* laid, const std::function<void()>& then) {
     HeadManager::getInstance()->removeMoveHead();
     getDropingView()->setVisible(false);
     fruit->setOpacity(0);
-    eng::Node* plate = findUI("qieshuiguo/panzi");
-    eng::Node* laid = plate ? plate->getChildByTag(fruitIndex) : nullptr;
     if (laid) laid->setVisible(true);
     const unsigned int id = SoundManager::getInstance()->playEffect(kDropSound);
     const float settle = dropPieces(laid);
-    runAction(eng::Sequence::create(eng::Delay::create(settle), eng::Call::create([this, id] {
+    runAction(eng::Sequence::create(eng::Delay::create(settle), eng::Call::create([id, then] {
                                         SoundManager::getInstance()->stopEffect(static_cast<int>(id));
-                                        addShuiGuo();
+                                        then();
                                     })));
+}
+
+void QXGAMEWeiShiView::fruitToPlate(eng::Node* fruit) {
+    isFruitToPlate = false;
+    eng::Node* plate = findUI("qieshuiguo/panzi");
+    layDown(fruit, plate ? plate->getChildByTag(fruitIndex) : nullptr, [this] { addShuiGuo(); });
 }
 
 void QXGAMEWeiShiView::qie_end() {
@@ -183,18 +186,10 @@ bool QXGAMEWeiShiView::pickPlateFruit(eng::Touch* touch) {
 }
 
 void QXGAMEWeiShiView::decorate(eng::Node* plateFruit) {
-    HeadManager::getInstance()->removeMoveHead();
-    getDropingView()->setVisible(false);
-    plateFruit->setOpacity(0);
     eng::Node* cakeTray = findUI("dangao/kaopan_da");
-    eng::Node* place = cakeTray ? cakeTray->getChildByTag(fruitsLeft) : nullptr;
-    if (place) place->setVisible(true);
-    const unsigned int id = SoundManager::getInstance()->playEffect(kDropSound);
-    const float settle = dropPieces(place);
-    runAction(eng::Sequence::create(eng::Delay::create(settle), eng::Call::create([this, id] {
-                                        SoundManager::getInstance()->stopEffect(static_cast<int>(id));
-                                        if (--fruitsLeft == 0) show_end();
-                                    })));
+    layDown(plateFruit, cakeTray ? cakeTray->getChildByTag(fruitsLeft) : nullptr, [this] {
+        if (--fruitsLeft == 0) show_end();
+    });
 }
 
 void QXGAMEWeiShiView::show_end() {

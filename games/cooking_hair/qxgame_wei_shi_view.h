@@ -69,6 +69,7 @@
 // waits there; the Next button still leaves).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -193,6 +194,10 @@ class QXGAMEWeiShiView : public DropView {
     void cut(eng::Touch* touch);
     void fruitToPlate(eng::Node* fruit);
     void decorate(eng::Node* plateFruit);
+    // A dragged fruit put down: the hand and the copy go, `fruit` stays unseen, `laid` (may be
+    // null) shows and its pieces drop in (dropPieces) with the drop sound, which stops once they
+    // have settled; then `then`.
+    void layDown(eng::Node* fruit, eng::Node* laid, const std::function<void()>& then);
 
     eng::Node* currentFruit() const;
 

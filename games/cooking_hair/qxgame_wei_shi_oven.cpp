@@ -80,10 +80,8 @@ void QXGAMEWeiShiView::trayIn() {
         if (eng::Node* shadow = BaseView::getYingZi(tray)) shadow->setOpacity(0);
     }
     isTrayInReady = false;
-    runAction(eng::Sequence::create(eng::Delay::create(0.5f), eng::Call::create([this] {
-                                        addGuide(findUI("kao/kaoxiang/node/guan"), smallScale(), 0.7f,
-                                                 kDoorEvents[1]);
-                                    })));
+    runAction(
+        eng::Sequence::create(eng::Delay::create(0.5f), eng::Call::create([this] { addDoorGuide(1); })));
 }
 
 bool QXGAMEWeiShiView::tapSwitch(eng::Touch* touch) {
@@ -127,7 +125,7 @@ bool QXGAMEWeiShiView::tapLight(eng::Touch* touch) {
     light->setVisible(false);
     if (eng::Node* sw = findUI("kao/kaoxiang/landeng")) sw->setVisible(true);
     if (eng::LoadingBar* loading = bar(findUI("kao/jdt/loading"))) loading->setPercent(0.f);
-    addGuide(findUI("kao/kaoxiang/node/kai"), smallScale(), 0.7f, kDoorEvents[2]);
+    addDoorGuide(2);
     return true;
 }
 
@@ -156,10 +154,8 @@ void QXGAMEWeiShiView::trayOut() {
     getDropingView()->setVisible(false);
     getDropNode()->setOpacity(0);
     isTrayOutReady = false;
-    runAction(eng::Sequence::create(eng::Delay::create(0.5f), eng::Call::create([this] {
-                                        addGuide(findUI("kao/kaoxiang/node/guan"), smallScale(), 0.7f,
-                                                 kDoorEvents[3]);
-                                    })));
+    runAction(
+        eng::Sequence::create(eng::Delay::create(0.5f), eng::Call::create([this] { addDoorGuide(3); })));
 }
 
 bool QXGAMEWeiShiView::pickBag(eng::Touch* touch) {

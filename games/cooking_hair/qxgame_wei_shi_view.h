@@ -156,6 +156,9 @@ class QXGAMEWeiShiView : public DropView {
     void doorFollowUp(int index);
     // A slide guide of kind 1 over `place` with scale `s`, then its scale times `factor`.
     HuaDong* addGuide(eng::Node* place, float s, float factor, const std::string& event);
+    // The guide that traces door event `index` (kDoorEvents): over "kao/kaoxiang/node/kai" for an
+    // opening, "node/guan" for a closing, at the fit factor times 0.7.
+    void addDoorGuide(int index);
     // Loads a pour animation (neither placed nor scaled, played once) into `at`'s parent at its
     // position; null without `at`.
     static eng::Node* addAnimAt(const std::string& file, eng::Node* at);

@@ -56,6 +56,18 @@ void fadeOutTarget(eng::Node* node) {
     node->runAction(eng::FadeTo::create(0.5f, 0));
 }
 
+// Fades out every ready child (255) of the holder within the circle of diameter `size` around the
+// tip; answers whether this move took the last ready one.
+bool fadeOutAt(eng::Node* holder, eng::Vec2 tip, float size) {
+    bool faded = false;
+    for (eng::Node* target : childrenOf(holder)) {
+        if (target->getOpacity() != 255 || !BaseView::getIsClickNodeCircle(target, tip, size)) continue;
+        fadeOutTarget(target);
+        faded = true;
+    }
+    return faded && noneAt(holder, 255);
+}
+
 // One drop falling from a dripping water drop.
 void drip(eng::Node* drop) {
     eng::Sprite* fall = eng::Sprite::create(kDripPicture);
@@ -156,14 +168,7 @@ void QXGAMETouFaToolView::moveShower(eng::Touch*, eng::Vec2 tip) {
         dripping->setTag(kDripTag);
         drop->runAction(dripping);
     }
-    eng::Node* bubbles = findScene(kBubbles);
-    bool rinsed = false;
-    for (eng::Node* bubble : childrenOf(bubbles)) {
-        if (bubble->getOpacity() != 255 || !BaseView::getIsClickNodeCircle(bubble, tip, 150.f)) continue;
-        fadeOutTarget(bubble);
-        rinsed = true;
-    }
-    if (rinsed && noneAt(bubbles, 255)) {
+    if (fadeOutAt(findScene(kBubbles), tip, 150.f)) {
         ParManager::getInstance()->addWanChengParticle(findScene(kFinishAnchor), true);
         step = 5;
     }
@@ -185,14 +190,7 @@ void QXGAMETouFaToolView::moveDryer(eng::Touch*, eng::Vec2 tip) {
         frizz->setOpacity(2);
         frizz->runAction(eng::FadeTo::create(0.5f, 255));
     }
-    eng::Node* drops = findScene(kDrops);
-    bool dried = false;
-    for (eng::Node* drop : childrenOf(drops)) {
-        if (drop->getOpacity() != 255 || !BaseView::getIsClickNodeCircle(drop, tip, 250.f)) continue;
-        fadeOutTarget(drop);
-        dried = true;
-    }
-    if (dried && noneAt(drops, 255)) {
+    if (fadeOutAt(findScene(kDrops), tip, 250.f)) {
         ParManager::getInstance()->addWanChengParticle(findScene(kFinishAnchor), true);
         step = 6;
     }

@@ -1,7 +1,5 @@
 #include "games/dressup/qxgame_zhi_zuo_ma_an_tool_view.h"
 
-#include <new>
-
 #include "engine/action/actions.h"
 #include "games/dressup/qxgame_zhi_zuo_ma_an_list_view.h"
 #include "games/dressup/qxgame_zhi_zuo_ma_an_view.h"
@@ -17,17 +15,7 @@ constexpr float kPageSeconds = 1.f;
 }  // namespace
 
 QXGAMEZhiZuoMaAnToolView* QXGAMEZhiZuoMaAnToolView::create() {
-    auto* bar = new (std::nothrow) QXGAMEZhiZuoMaAnToolView();
-    if (!bar) return nullptr;
-    bar->setDropType(TOOL_DROP_ON_PULL);
-    bar->setCurrentPage(1);
-    bar->setLastPage(1);
-    if (!bar->init()) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return BaseView::createView<QXGAMEZhiZuoMaAnToolView>();
 }
 
 void QXGAMEZhiZuoMaAnToolView::onRun() {

@@ -29,10 +29,6 @@ void QXGAMEZhiZuoMaAnToolView::onRun() {
     if (eng::Node* ok = uiChild("btn_ok")) ok->setVisible(false);
 }
 
-void QXGAMEZhiZuoMaAnToolView::onExit() {
-    MoveToolView::onExit();
-}
-
 QXGAMEZhiZuoMaAnView* QXGAMEZhiZuoMaAnToolView::scene() const {
     return dynamic_cast<QXGAMEZhiZuoMaAnView*>(getParent());
 }

@@ -1,7 +1,6 @@
 #include "games/dressup/qxgame_zhi_zuo_ma_an_tool_view.h"
 
 #include "engine/action/actions.h"
-#include "games/dressup/qxgame_zhi_zuo_ma_an_list_view.h"
 #include "games/dressup/qxgame_zhi_zuo_ma_an_view.h"
 #include "shell/core/reader_manager.h"
 #include "toolkit/par_manager.h"
@@ -51,13 +50,12 @@ void QXGAMEZhiZuoMaAnToolView::onToolClick(eng::Touch*) {
         type = MAAN_LIST_ZHUANGSHI;
     else
         return;
-    if (QXGAMEZhiZuoMaAnListView* list = view->getListView()) list->addList(type);
+    view->addList(type);
     if (type != MAAN_LIST_YANSE) view->showPenQi(false);
 }
 
 void QXGAMEZhiZuoMaAnToolView::decodePage() {
-    if (QXGAMEZhiZuoMaAnView* view = scene())
-        if (QXGAMEZhiZuoMaAnListView* list = view->getListView()) list->addList(MAAN_LIST_NONE);
+    if (QXGAMEZhiZuoMaAnView* view = scene()) view->addList(MAAN_LIST_NONE);
 }
 
 void QXGAMEZhiZuoMaAnToolView::markListDone(int category) {

@@ -35,6 +35,10 @@
 #include "services/promotion_views.h"
 #include "shell/core/base_view.h"
 
+namespace eng {
+class Text;
+}
+
 class AddMoreView : public BaseView {
 public:
     static constexpr int kPollTag = 1203;
@@ -72,6 +76,8 @@ public:
     int getPickIndex() const { return pickIndex; }
 
 private:
+    // The text widget of "name_root" with the slot's tag, or null.
+    eng::Text* labelOf(const eng::Node* slot) const;
     void startFilling();
     void startSwing();
 

@@ -65,9 +65,6 @@ public:
     // asks for its icon and tries again.
     void addIcon(eng::Node* slot, bool fromXin, int index);
     int getSuiJiShu() { return picker.getSuiJiShu(); }
-    virtual bool getIsClickNodeCircle(eng::Node* node, eng::Vec2 point, float diameter) {
-        return BaseView::getIsClickNodeCircle(node, point, diameter);
-    }
     void play_anim();
 
     eng::Node* slots() const;

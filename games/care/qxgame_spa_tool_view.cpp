@@ -93,10 +93,6 @@ bool QXGAMESpaToolView::isToolAllowed(int tag) const {
     return tag == step;
 }
 
-void QXGAMESpaToolView::later(float delay, const std::function<void()>& fn) {
-    runAction(eng::Sequence::create(eng::Delay::create(delay), eng::Call::create(fn)));
-}
-
 void QXGAMESpaToolView::runClock(const std::function<void()>& then, const std::function<void()>& handThen) {
     eng::Node* clock = findScene("sy/zhong");
     if (!clock) return;

@@ -107,7 +107,6 @@ private:
     // The scene's clock "sy/zhong": 0.5 s in (back-out), 3 s, 0.5 s out (back-in), then `then`
     // (may be empty); its hand waits 0.5 s, turns once in 3 s, waits 0.5 s, then `handThen`.
     void runClock(const std::function<void()>& then, const std::function<void()>& handThen);
-    void later(float delay, const std::function<void()>& fn);
 
     eng::Vec2 finger_;  // the last move's touch location
 };

@@ -77,10 +77,6 @@ bool QXGAMETouFaToolView::admits(int tag) const {
     return tag == step;
 }
 
-void QXGAMETouFaToolView::later(float delay, const std::function<void()>& fn) {
-    runAction(eng::Sequence::create(eng::Delay::create(delay), eng::Call::create(fn)));
-}
-
 void QXGAMETouFaToolView::hideCopy() {
     if (eng::Sprite* copy = getDropingView()) copy->setVisible(false);
 }

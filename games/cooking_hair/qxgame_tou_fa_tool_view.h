@@ -123,7 +123,6 @@ private:
     // May the tool with this tag be picked at the current step?
     bool admits(int tag) const;
     void effectEnded();
-    void later(float delay, const std::function<void()>& fn);
     void hideCopy();
 
     // ---- steps 1 to 7 (qxgame_tou_fa_wash_steps.cpp)

@@ -52,10 +52,6 @@ eng::Node* QXGAMEZhiZuoTouFaView::curlerGroup() const {
     return curlers ? curlers->getChildByTag(currentStyle()) : nullptr;
 }
 
-void QXGAMEZhiZuoTouFaView::later(float delay, const std::function<void()>& fn) {
-    runAction(eng::Sequence::create(eng::Delay::create(delay), eng::Call::create(fn)));
-}
-
 void QXGAMEZhiZuoTouFaView::onRun() {
     eng::Node* bg =
         ReaderManager::getNodeFromStudio(kBackground, ALIGN_BOTTOM_CENTER, SCALE_COVER, 1024, 680);

@@ -96,7 +96,6 @@ private:
     void smearDone();
     void uncurl(eng::Vec2 at);
     void uncurlDone(eng::Node* group);
-    void later(float delay, const std::function<void()>& fn);
 
     DialogBubble bubble_{DialogBubble::Form::Single, "4_"};
 };

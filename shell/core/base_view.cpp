@@ -38,6 +38,10 @@ bool BaseView::init() {
     return true;
 }
 
+void BaseView::later(float seconds, std::function<void()> fn) {
+    runAction(eng::Sequence::create(eng::Delay::create(seconds), eng::Call::create(std::move(fn))));
+}
+
 void BaseView::bindTouchHandlers(eng::TouchListener* listener) { bindTouchOperations(listener, this); }
 
 void BaseView::onEnter() {

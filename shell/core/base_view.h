@@ -136,6 +136,9 @@ public:
 protected:
     // Binds the four touch handlers of `listener` to this view's touch operations.
     void bindTouchHandlers(eng::TouchListener* listener);
+    // Calls `fn` once, `seconds` from now, through an action on this view (so not after the
+    // view's actions were stopped, nor while it is paused).
+    void later(float seconds, std::function<void()> fn);
 
 private:
     // Registered with the dispatcher; the view keeps its own reference so that the pointer stays

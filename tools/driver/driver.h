@@ -54,12 +54,14 @@
 #include "engine/platform/audio_recorder.h"
 #include "engine/platform/scripted_java_side.h"
 #include "shell/core/main_layer.h"
+#include "shell/core/ui_layer.h"
 #include "toolkit/drop_view.h"
 #include "tools/driver/scripted_java_answers.h"
 
 namespace eng {
 class Node;
 }
+class PrintScreenView;
 
 namespace drive {
 
@@ -225,6 +227,23 @@ class Driver {
         if (!waitFor([scene] { return currentScene() == scene && showing<View>() && overlayGone(); }, limit))
             fail(what + " was not built");
     }
+
+    // ---- pop-ups on UiLayer
+    // The first pop-up of type T on UiLayer, or null.
+    template <class T>
+    static T* onUiLayer() {
+        for (eng::Node* n : UiLayer::getInstance()->getChildren())
+            if (auto* p = dynamic_cast<T*>(n)) return p;
+        return nullptr;
+    }
+    // The screenshot pop-up (shell/app/print_screen_view.h), or null.
+    static PrintScreenView* printScreen();
+    // On the screenshot pop-up: after 0.5 s (a screenshot `shotName`) taps its photo button and
+    // waits (1 s) for the photo to be written to answers().picturePath (relative to the data
+    // folder's writable dir) and handed to the Java side's savePrintScreen once more; then taps
+    // its close button and waits (2 s) for the pop-up to be gone. Throws without a pop-up or
+    // when a wait fails.
+    void savePhoto(const std::string& shotName);
 
     // ---- what happened
     static eng::AudioRecorder& audio();

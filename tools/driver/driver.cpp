@@ -17,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_path.h"
 #include "shell/app/game_application.h"
 #include "shell/app/home_view.h"
 #include "shell/app/loading_view.h"
@@ -281,6 +282,12 @@ void Driver::enter() {
     bootReturning();
     reachMap();
     openFromMap();
+}
+
+bool Driver::typedOut(const eng::Node* bubble) {
+    if (!bubble || !bubble->isVisible()) return false;
+    const eng::Node* text = eng::findNodeByPath(bubble, "text");
+    return text && text->getOpacity() == 255;
 }
 
 void Driver::tapLevel(int n) {

@@ -221,6 +221,9 @@ class Driver {
     // From the map (taking taps) into the driver's screen; a per-screen driver's own way in
     // (the base class does nothing).
     virtual void openFromMap() {}
+    // The dialogue bubble (a layout's "dhkN") stands and its child "text" is typed out (full
+    // opacity); false for a null bubble.
+    static bool typedOut(const eng::Node* bubble);
     // Waits for the scene to be switched to and its view of type View built with no overlay left.
     template <class View>
     void waitForScreen(int scene, const std::string& what, double limit = 6.0) {

@@ -65,9 +65,7 @@ void ShowDriver::closeGuess() {
 }
 
 void ShowDriver::closeFirstDialog() {
-    eng::Node* bubble = ui("dhk1");
-    eng::Node* text = ui("dhk1/text");
-    if (!text || !waitFor([bubble, text] { return bubble->isVisible() && text->getOpacity() == 255; }, 12.0))
+    if (!ui("dhk1/text") || !waitFor([] { return typedOut(ui("dhk1")); }, 12.0))
         fail("dialogue 1 of the show stage was not typed out");
     shot("show_dialogue");
     tap(emptySpot());

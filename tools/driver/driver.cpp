@@ -18,6 +18,8 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_path.h"
+#include "engine/ui/picture_item.h"
+#include "shell/app/button_layer.h"
 #include "shell/app/game_application.h"
 #include "shell/app/home_view.h"
 #include "shell/app/loading_view.h"
@@ -25,6 +27,7 @@
 #include "shell/app/print_screen_view.h"
 #include "shell/app/screen_manager.h"
 #include "shell/core/effect_layer.h"
+#include "shell/core/scene_registry.h"
 
 namespace drive {
 
@@ -288,6 +291,19 @@ bool Driver::typedOut(const eng::Node* bubble) {
     if (!bubble || !bubble->isVisible()) return false;
     const eng::Node* text = eng::findNodeByPath(bubble, "text");
     return text && text->getOpacity() == 255;
+}
+
+void Driver::tapNext(const std::string& line) {
+    ButtonLayer* buttons = ButtonLayer::getInstance();
+    buttons->setNextVisible(true, false);
+    say(line);
+    tap(buttons->getNextButton());
+}
+
+void Driver::waitForMap(const std::string& shotName, double limit) {
+    waitForScreen<MapView>(SCENE_MAP, "the map", limit);
+    seconds(1.0);  // the map takes taps 2.7 s after it entered
+    shot(shotName);
 }
 
 void Driver::tapLevel(int n) {

@@ -224,6 +224,12 @@ class Driver {
     // The dialogue bubble (a layout's "dhkN") stands and its child "text" is typed out (full
     // opacity); false for a null bubble.
     static bool typedOut(const eng::Node* bubble);
+    // Shows ButtonLayer's Next button (a game may hold it back until it is done), says `line` and
+    // taps it.
+    void tapNext(const std::string& line = "tap next");
+    // Waits (up to `limit` s) for the map with no overlay left, runs the second after which it
+    // takes taps and keeps a screenshot `shotName`.
+    void waitForMap(const std::string& shotName, double limit);
     // Waits for the scene to be switched to and its view of type View built with no overlay left.
     template <class View>
     void waitForScreen(int scene, const std::string& what, double limit = 6.0) {

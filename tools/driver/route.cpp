@@ -6,7 +6,6 @@
 #include "services/yin_si_view.h"
 #include "shell/app/button_layer.h"
 #include "shell/app/logo_view.h"
-#include "shell/app/map_view.h"
 #include "shell/core/scene_registry.h"
 #include "tools/driver/dressup_driver.h"
 #include "tools/driver/feeding_driver.h"
@@ -79,13 +78,8 @@ void playTreatment(Driver& d) {
 }
 
 void nextToMap(Driver& d, const std::string& shotName) {
-    ButtonLayer* buttons = ButtonLayer::getInstance();
-    buttons->setNextVisible(true, false);  // a game may hold it back until it is done
-    d.say("tap next");
-    d.tap(buttons->getNextButton());
-    d.waitForScreen<MapView>(SCENE_MAP, "the map", 5.0);
-    d.seconds(1.0);  // the map takes taps 2.7 s after it entered
-    d.shot(shotName);
+    d.tapNext();
+    d.waitForMap(shotName, 5.0);
 }
 
 void playSpa(Driver& d) {

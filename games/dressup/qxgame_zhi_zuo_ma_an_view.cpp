@@ -261,20 +261,21 @@ void QXGAMEZhiZuoMaAnView::freezeSaddle() {
         part->runAction(eng::Sequence::create(eng::Delay::create(kHandlesGone),
                                               eng::Call::create([keep] { keep->removeAllChildren(true); })));
     }
-    runAction(eng::Sequence::create(eng::Delay::create(kSnapshotDelay),
-                                    eng::Call::create([this] { onSaveFaceBYQXGAME(); }),
-                                    eng::Delay::create(kGhostDelay), eng::Call::create([this] {
-                                        addSaveFaceBYQXGAME();
-                                        eng::Node* place = findUI("ren/maan");
-                                        if (!place) return;
-                                        place->setVisible(true);
-                                        if (eng::Sprite* ghost = ghostOf(place)) {
-                                            ghost->setOpacity(1);
-                                            ghost->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                                                eng::FadeTo::create(kGhostSeconds, kGhostHigh),
-                                                eng::FadeTo::create(kGhostSeconds, kGhostLow))));
-                                        }
-                                        HeadManager::getInstance()->addMoveHead(findUI("di/maan"), place);
-                                        isCanDropMaAn = true;
-                                    })));
+    runAction(eng::Sequence::create(
+        eng::Delay::create(kSnapshotDelay), eng::Call::create([this] { onSaveFaceBYQXGAME(); }),
+        eng::Delay::create(kGhostDelay), eng::Call::create([this] { showGhost(); })));
+}
+
+void QXGAMEZhiZuoMaAnView::showGhost() {
+    addSaveFaceBYQXGAME();
+    eng::Node* place = findUI("ren/maan");
+    if (!place) return;
+    place->setVisible(true);
+    if (eng::Sprite* ghost = ghostOf(place)) {
+        ghost->setOpacity(1);
+        ghost->runAction(eng::RepeatForever::create(eng::Sequence::create(
+            eng::FadeTo::create(kGhostSeconds, kGhostHigh), eng::FadeTo::create(kGhostSeconds, kGhostLow))));
+    }
+    HeadManager::getInstance()->addMoveHead(findUI("di/maan"), place);
+    isCanDropMaAn = true;
 }

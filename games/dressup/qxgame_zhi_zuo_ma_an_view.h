@@ -121,6 +121,8 @@ class QXGAMEZhiZuoMaAnView : public SaveFaceView {
     void moveGun(eng::Touch* touch);
     void dropSaddle(eng::Node* place);
     void freezeSaddle();
+    // The stored snapshot on the horse as the pulsing ghost, with the dragging hand.
+    void showGhost();
     void playFinale();
 
     QXGAMEZhiZuoMaAnToolView* toolView_ = nullptr;  // a child of the view

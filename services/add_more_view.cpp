@@ -39,6 +39,11 @@ eng::Node* AddMoreView::labels() const {
     return ui ? ui->getChildByName("name_root") : nullptr;
 }
 
+eng::Text* AddMoreView::labelOf(const eng::Node* slot) const {
+    eng::Node* names = labels();
+    return dynamic_cast<eng::Text*>(names ? names->getChildByTag(slot->getTag()) : nullptr);
+}
+
 void AddMoreView::onRun() {
     eng::Node* ui = ReaderManager::getNodeFromStudio(kLayout, ALIGN_NONE, SCALE_NONE, 1024, 680);
     setUINode(ui);
@@ -47,10 +52,7 @@ void AddMoreView::onRun() {
 
     if (eng::Node* root = slots()) {
         for (eng::Node* slot : root->getChildren()) {
-            eng::Node* names = labels();
-            if (auto* label =
-                    dynamic_cast<eng::Text*>(names ? names->getChildByTag(slot->getTag()) : nullptr))
-                label->setString("");
+            if (eng::Text* label = labelOf(slot)) label->setString("");
             eng::Sprite* loading = promotion::createLoading();
             const eng::Size size = slot->getContentSize();
             loading->setPosition(size.width / 2, size.height / 2);
@@ -104,9 +106,7 @@ void AddMoreView::addIcon(eng::Node* slot, bool fromXin, int index) {
     if (app.image) {
         promotion::addSlotIcon(slot, app.image.get(), 1.f);
         slot->removeChildByName("app_loading");
-        eng::Node* names = labels();
-        if (auto* label = dynamic_cast<eng::Text*>(names ? names->getChildByTag(slot->getTag()) : nullptr))
-            label->setString(shortName(app.app_name));
+        if (eng::Text* label = labelOf(slot)) label->setString(shortName(app.app_name));
         slot->setName(app.app_name);
         if (filledCount == kSlots)
             startSwing();

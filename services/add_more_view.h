@@ -35,6 +35,10 @@
 #include "services/promotion_views.h"
 #include "shell/core/base_view.h"
 
+namespace eng {
+class Text;
+}
+
 class AddMoreView : public BaseView {
 public:
     static constexpr int kPollTag = 1203;
@@ -61,9 +65,6 @@ public:
     // asks for its icon and tries again.
     void addIcon(eng::Node* slot, bool fromXin, int index);
     int getSuiJiShu() { return picker.getSuiJiShu(); }
-    virtual bool getIsClickNodeCircle(eng::Node* node, eng::Vec2 point, float diameter) {
-        return BaseView::getIsClickNodeCircle(node, point, diameter);
-    }
     void play_anim();
 
     eng::Node* slots() const;
@@ -72,6 +73,8 @@ public:
     int getPickIndex() const { return pickIndex; }
 
 private:
+    // The text widget of "name_root" with the slot's tag, or null.
+    eng::Text* labelOf(const eng::Node* slot) const;
     void startFilling();
     void startSwing();
 

@@ -5,6 +5,7 @@
 #include "engine/action/actions.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "services/app_manager.h"
 #include "services/promotion_views.h"
@@ -16,6 +17,14 @@ const int AppView::kXinBadgeTable[6][4] = {{1, 4, 6, 11}, {2, 5, 8, 12}, {3, 6, 
                                            {1, 3, 5, 10}, {2, 4, 10, 12}, {3, 5, 7, 10}};
 
 AppView* AppView::create() { return createView<AppView>(); }
+
+AppView* AppView::open() {
+    eng::Scene* scene = eng::Engine::instance().runningScene();
+    if (!scene) return nullptr;
+    AppView* page = create();
+    if (page) scene->addChild(page);
+    return page;
+}
 
 eng::Node* AppView::gundong() const {
     eng::Node* ui = getUINode();

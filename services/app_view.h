@@ -1,8 +1,7 @@
 // AppView: the more-apps page. One row of new apps (AppManager's xinApps) above rows of six hot
 // apps (huobaoApps) on a page that scrolls vertically when it is taller than the window; some
 // icons carry the "new" badge "apps/more_new.png". Opened by the exit dialog's "more_apps", the
-// guess-you-like pop-up's "btn_more" and the more-games button, each adding AppView::create()
-// to the running scene.
+// guess-you-like pop-up's "btn_more" and the more-games buttons, each through open().
 //
 // Layouts: "apps/apps_bj_heng.csb" (centred, cover) the background; "apps/apps_heng.csb" (top
 // centre, fit) the main node, inside the scroll view "scroll_view" (window size, vertical, not
@@ -67,6 +66,9 @@ public:
 
     // The usual view creation: null when building fails.
     static AppView* create();
+    // A new page added to the running scene; null (nothing added) without a running scene or
+    // when building fails.
+    static AppView* open();
 
     AppView() = default;
     ~AppView() override = default;

@@ -3,7 +3,6 @@
 #include "engine/action/actions.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/scene.h"
 #include "services/app_manager.h"
 #include "services/app_view.h"
 #include "services/promotion_views.h"
@@ -125,7 +124,6 @@ void CaiNiXiHuanView::onTouchEnded(eng::Touch*) {
             eng::EaseBackIn::create(eng::MoveTo::create(0.5f, eng::Vec2(win.width, 0.f))),
             eng::Call::create([] { game_resume(MainLayer::getInstance()->getUINode()); }), eng::RemoveSelf::create()));
     } else if (name == "btn_more") {
-        if (eng::Scene* scene = eng::Engine::instance().runningScene())
-            if (AppView* page = AppView::create()) scene->addChild(page);
+        AppView::open();
     }
 }

@@ -5,8 +5,6 @@
 #include "engine/action/actions.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/engine.h"
-#include "engine/scene/scene.h"
 #include "services/add_more_view.h"
 #include "services/app_view.h"
 #include "shell/core/game_reset.h"
@@ -110,7 +108,5 @@ bool MoreGamesView::onTouchBegan(eng::Touch* touch) {
 void MoreGamesView::onTouchEnded(eng::Touch*) {
     if (!getClickNode()) return;
     setClickNode(nullptr);
-    eng::Scene* scene = eng::Engine::instance().runningScene();
-    if (!scene) return;
-    if (AppView* page = AppView::create()) scene->addChild(page);
+    AppView::open();
 }

@@ -4,7 +4,6 @@
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/scene.h"
 #include "services/app_manager.h"
 #include "services/app_view.h"
 #include "services/promotion_views.h"
@@ -133,7 +132,6 @@ void TuiChuView::onTouchEnded(eng::Touch*) {
     } else if (name == "tuichu") {
         SDKManager::getInstance()->onExit();
     } else if (name == "more_apps") {
-        if (eng::Scene* scene = eng::Engine::instance().runningScene())
-            if (AppView* page = AppView::create()) scene->addChild(page);
+        AppView::open();
     }
 }

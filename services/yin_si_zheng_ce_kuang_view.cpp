@@ -37,12 +37,11 @@ void YinSiZhengCeKuangView::onRun() {
 
     if (YinSiZhengCeManager::getInstance()->getYinSiNeiRong().empty()) {
         const eng::Size win = eng::Engine::instance().windowSize();
-        eng::Sprite* loading = eng::Sprite::create(promotion::kLoadingPicture);
+        eng::Sprite* loading = promotion::createLoading();
         loading->setScale(ScreenFit::getScreenSmallScale(1024, 680));
         loading->setPosition(win.width / 2, win.height / 2);
         loading->setName("video_loading");
         loading->setLocalZOrder(1);
-        loading->runAction(eng::RepeatForever::create(eng::RotateBy::create(8.f, 360.f)));
         addChild(loading);
     }
     addBuJu();

@@ -160,6 +160,12 @@ eng::Vec2 DropView::getTipPoint(eng::Touch* touch, float fx, float fy) const {
     return touch->getLocation() + tipOffset(dropingView_.get(), fx, fy);
 }
 
+void DropView::startDrag(eng::Touch* touch, eng::Node* node, const std::string& image, bool keepVisible,
+                         float scale) {
+    setDropNode(node);
+    onDropBegin(touch, image, keepVisible, 0.f, scale, false);
+}
+
 void DropView::onDropMove(eng::Touch* touch) {
     if (!touch || state_ != DragState::Dragging || copyLeftLayer()) return;
     eng::Sprite* copy = dropingView_.get();

@@ -11,6 +11,8 @@
 //   2. onDropBegin(touch, image, keepVisible, rotation, scale, streak), once.
 //   3. onDropMove(touch) on every move of that touch.
 //   4. onDropEnd(touch) when that touch ends.
+// startDrag(touch, node, image, keepVisible, scale) does 1 and 2 for the usual drag: rotation 0,
+// no trail.
 //
 // onDropBegin:
 //   - DragSignal::raiseStarted (shell/core/drag_signal.h; the top menus slide aside), then
@@ -106,6 +108,8 @@ public:
 
     void onDropBegin(eng::Touch* touch, const std::string& image, bool keepVisible, float rotation, float scale,
                      bool streak);
+    void startDrag(eng::Touch* touch, eng::Node* node, const std::string& image, bool keepVisible,
+                   float scale);
     void onDropMove(eng::Touch* touch);
     void onDropEnd(eng::Touch* touch);
 

@@ -43,6 +43,23 @@ public:
     ListIconView() = default;
     ~ListIconView() override = default;
 
+    // A new entry of type Entry for `list` (createView): its icon number, icon style, list view,
+    // icon name (the lock key, "" for none) and is-click flag set, then `picture` added at scale 1,
+    // so the lock badge sees the name and number. Null when the entry cannot be built.
+    template <class Entry>
+    static Entry* createEntry(eng::Node* list, int number, int style, const std::string& iconName,
+                              int clickFlag, const std::string& picture) {
+        auto* entry = BaseView::createView<Entry>();
+        if (!entry) return nullptr;
+        entry->setIconNum(number);
+        entry->setIconStyle(style);
+        entry->setListView(list);
+        entry->setIconName(iconName);
+        entry->setIsClickFlag(clickFlag);
+        entry->addFile(picture, 1.f);
+        return entry;
+    }
+
     // ---- virtual operations
     // The chosen entry, first with the release point (window pixels), then without.
     virtual void onClick(eng::Vec2 point) {}

@@ -31,6 +31,8 @@ class Node;
 class ToolStrip {
 public:
     static constexpr float kPageWidth = 1024.f;
+    // The strip's y while its bar is slid out of the window (0 while it is up).
+    static constexpr float kDownY = -200.f;
     static constexpr float kTurnSeconds = 1.f;
     static constexpr const char* kShadowName = "yingzi";
     // Tags of the two movers' actions on the strip.

@@ -9,13 +9,7 @@ Ref::~Ref() = default;
 
 void Ref::release() {
     assert(refs_ > 0);
-    if (--refs_ != 0) return;
-    for (KeepAlive* k = KeepAlive::top_; k; k = k->below_) {
-        if (k->object_ == this) {
-            k->died_ = true;  // deleted when that scope ends
-            return;
-        }
-    }
+    if (--refs_ != 0 || KeepAlive::deferDeletion(KeepAlive::top_, this)) return;
     delete this;
 }
 
@@ -26,13 +20,17 @@ Ref::KeepAlive::~KeepAlive() {
     if (!died_ || !object_ || object_->refs_ != 0) return;
     // Retained again meanwhile and let go again: still dead. An outer scope holding it too
     // takes the deletion over.
-    for (KeepAlive* k = below_; k; k = k->below_) {
-        if (k->object_ == object_) {
-            k->died_ = true;
-            return;
+    if (!deferDeletion(below_, object_)) delete object_;
+}
+
+bool Ref::KeepAlive::deferDeletion(KeepAlive* k, const Ref* object) {
+    for (; k; k = k->below_) {
+        if (k->object_ == object) {
+            k->died_ = true;  // deleted when that scope ends
+            return true;
         }
     }
-    delete object_;
+    return false;
 }
 
 Ref* Ref::autorelease() {

@@ -37,6 +37,9 @@ public:
 
     private:
         friend class Ref;
+        // Hands the deletion of `object` to the innermost scope from `k` down that holds it;
+        // false when none does.
+        static bool deferDeletion(KeepAlive* k, const Ref* object);
         Ref* object_;
         KeepAlive* below_;
         bool died_ = false;

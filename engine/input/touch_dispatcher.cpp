@@ -29,6 +29,9 @@ inline void prefetchBytes(const void* p, size_t size) {
     __builtin_prefetch(c + size - 1, 0, 3);
 }
 
+// A node's listeners receive touches while it runs and is not paused.
+inline bool nodeReceives(const Node* n) { return n->isRunning() && !n->isPaused(); }
+
 }  // namespace
 
 TouchDispatcher::~TouchDispatcher() {
@@ -157,8 +160,7 @@ void TouchDispatcher::dispatch(Phase phase, int id, Vec2 at) {
 
 bool TouchDispatcher::canReceive(const TouchListener* l) const {
     if (!l->registered_ || !l->enabled_) return false;
-    if (Node* n = l->node_) return n->isRunning() && !n->isPaused();
-    return true;
+    return !l->node_ || nodeReceives(l->node_);
 }
 
 void TouchDispatcher::collectSceneGraph(const Node* node, std::vector<Call>& out) const {
@@ -172,9 +174,9 @@ void TouchDispatcher::collectSceneGraph(const Node* node, std::vector<Call>& out
         if (large && i > kFetchDistance) prefetchBytes(kids[i - 1 - kFetchDistance]->walkedFields(), 48);
         collectSceneGraph(kids[i - 1], out);
     }
-    // A node's only listener is known without reading it.
+    // The node's state is read once for all its listeners.
     if (TouchListener* l = node->touchListeners()) {
-        const bool receives = node->isRunning() && !node->isPaused();
+        const bool receives = nodeReceives(node);
         for (; l; l = l->nextOnNode_) out.push_back({l, node, receives});
     }
     for (size_t i = negative; i > 0; --i) collectSceneGraph(kids[i - 1], out);

@@ -79,20 +79,13 @@ void CareToolBarView::onTouchEnded(eng::Touch* touch) {
     onDropEnd(touch);
 }
 
-void CareToolBarView::startDrag(eng::Touch* touch, eng::Node* tool, const std::string& picture, bool keepVisible,
-                                float scale) {
-    setDropNode(tool);
-    onDropBegin(touch, picture, keepVisible, 0.f, scale, false);
-}
-
 void CareToolBarView::showUI() {
     if (!canShow) return;
     setVisible(true);
     const float delay = slides_.showDelay;
     if (eng::Node* strip = findBar("tool")) {
-        strip->stopActionByTag(ToolStrip::kSlideTag);
         SoundManager::getInstance()->playAddTool();
-        strip->setPositionY(kToolDownY);
+        strip->setPositionY(ToolStrip::kDownY);
         ToolStrip::slide(strip, delay, 0.3f, 0.f, nullptr);
     }
     if (eng::Node* bg = findBar("bg")) {
@@ -109,9 +102,9 @@ void CareToolBarView::HideUI() {
     canShow = false;
     busy = false;
     if (eng::Node* strip = findBar("tool")) {
-        strip->stopActionByTag(ToolStrip::kSlideTag);
         SoundManager::getInstance()->playAddTool();
-        ToolStrip::slide(strip, 0.f, 0.3f, kToolDownY, eng::Call::create([this] { setVisible(false); }));
+        ToolStrip::slide(strip, 0.f, 0.3f, ToolStrip::kDownY,
+                         eng::Call::create([this] { setVisible(false); }));
     }
     if (eng::Node* bg = findBar("bg")) {
         ToolStrip::moveBg(bg, 0.3f, slides_.hideBgTo);
@@ -122,13 +115,12 @@ void CareToolBarView::setUIVisible(bool show) {
     if (show == isVisible()) return;
     eng::Node* strip = findBar("tool");
     eng::Node* bg = findBar("bg");
-    if (strip) strip->stopActionByTag(ToolStrip::kSlideTag);
     clearEvent(true);
     SoundManager::getInstance()->playAddTool();
     if (show) {
         setVisible(true);
         if (strip) {
-            strip->setPositionY(kToolDownY);
+            strip->setPositionY(ToolStrip::kDownY);
             ToolStrip::slide(strip, 0.f, 0.5f, 0.f, eng::Call::create([this] { clearEvent(false); }));
         } else {
             clearEvent(false);
@@ -139,7 +131,8 @@ void CareToolBarView::setUIVisible(bool show) {
         }
     } else {
         if (strip) {
-            ToolStrip::slide(strip, 0.f, 0.5f, kToolDownY, eng::Call::create([this] { setVisible(false); }));
+            ToolStrip::slide(strip, 0.f, 0.5f, ToolStrip::kDownY,
+                             eng::Call::create([this] { setVisible(false); }));
         } else {
             setVisible(false);
         }
@@ -156,7 +149,7 @@ void CareToolBarView::pageTo(int page) {
             if (eng::Node* node = findScene(fade.path)) node->runAction(eng::FadeTo::create(fade.seconds, fade.opacity));
     touchEnabled = false;
     ++turnsRunning_;
-    runAction(eng::Sequence::create(eng::Delay::create(1.f), eng::Call::create([this] {
+    runAction(eng::Sequence::create(eng::Delay::create(ToolStrip::kTurnSeconds), eng::Call::create([this] {
         if (--turnsRunning_ == 0) touchEnabled = true;
     })));
 }

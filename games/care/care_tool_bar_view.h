@@ -29,8 +29,7 @@
 // onToolMoved(touch) (the step's hit tests with getTipPoint) and DropView::onDropMove(touch).
 // Release (onTouchEnded, with a drop node): canShow := true; showUI() unless busy;
 // onToolReleased(touch); DropView::onDropEnd(touch).
-// A drag begins with startDrag(touch, tool, picture, keepVisible, scale): the tool becomes the
-// drop node, DropView::onDropBegin(touch, picture, keepVisible, rotation 0, scale, no trail).
+// A drag begins with DropView::startDrag(touch, tool, picture, keepVisible, scale).
 // The tip: DropView::getTipPoint(touch, kx, ky); (-0.3, 0.3) unless the tool has its own.
 //
 // Slides (values from CareBarSlides). They move "tool" only vertically and the page turn only
@@ -127,9 +126,6 @@ struct CareToolRow {
 
 class CareToolBarView : public DropView {
 public:
-    static constexpr float kPageWidth = 1024.f;
-    static constexpr float kToolDownY = -200.f;
-    static constexpr const char* kShadowName = "yingzi";
     static constexpr const char* kMarkName = "duigou";
     static constexpr const char* kMarkPicture = "duigou.png";
 
@@ -172,8 +168,6 @@ protected:
     virtual void onToolMoved(eng::Touch* touch) {}
     // The tool's release actions (before the fly-back).
     virtual void onToolReleased(eng::Touch* touch) {}
-
-    void startDrag(eng::Touch* touch, eng::Node* tool, const std::string& picture, bool keepVisible, float scale);
 
     // The row named `name` in a bar's table, or null.
     template <class Bar, size_t N>

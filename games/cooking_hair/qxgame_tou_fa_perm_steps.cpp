@@ -85,7 +85,6 @@ void QXGAMETouFaToolView::moveCurler(eng::Touch*, eng::Vec2 tip) {
 
 void QXGAMETouFaToolView::curlerIn(eng::Node* curler) {
     ParManager::getInstance()->addWanChengXiaoParticle(curler, true);
-    isBusy = false;
     eng::Node* group = scene() ? scene()->curlerGroup() : nullptr;
     const std::vector<eng::Node*> all = childrenOf(group);
     const bool allIn = !all.empty() && std::all_of(all.begin(), all.end(),
@@ -134,17 +133,13 @@ void QXGAMETouFaToolView::moveIron(eng::Touch*, eng::Vec2 tip) {
 void QXGAMETouFaToolView::ironDone(eng::Node* spot, eng::Node* anim) {
     if (anim) spot->removeChild(anim);
     spot->setVisible(false);
-    isBusy = false;
     const std::vector<eng::Node*> spots = childrenOf(findScene(kIronSpots));
     if (std::none_of(spots.begin(), spots.end(), [](eng::Node* s) { return s->isVisible(); })) step = 11;
-    if (isCanShow) {
-        showUI();
+    effectEnded();
+    if (isCanShow)  // the panel came back: the hood's page follows
         later(0.5f, [this] {
             if (step == 11 && page_ < 4) pageTo(4);
         });
-    } else if (eng::Sprite* copy = getDropingView()) {
-        copy->setVisible(true);
-    }
 }
 
 // ---------------------------------------------------------------- perm hood, step 11

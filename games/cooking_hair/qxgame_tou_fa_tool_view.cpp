@@ -109,8 +109,7 @@ bool QXGAMETouFaToolView::onTouchBegan(eng::Touch* touch) {
         eng::Node* tool = getTool(row.name);
         if (!tool || !BaseView::getIsClickNode(tool, at)) continue;
         HideUI();
-        setDropNode(tool);
-        onDropBegin(touch, row.picture, row.stays, 0.f, 1.f, false);
+        startDrag(touch, tool, row.picture, row.stays, 1.f);
         if (row.pick) (this->*row.pick)(touch);
         return true;
     }
@@ -153,7 +152,7 @@ void QXGAMETouFaToolView::showUI() {
     if (!isCanShow) return;
     setVisible(true);
     SoundManager::getInstance()->playAddTool();
-    if (eng::Node* strip = findBar("tool")) strip->setPositionY(kToolDownY);
+    if (eng::Node* strip = findBar("tool")) strip->setPositionY(ToolStrip::kDownY);
     ToolStrip::slide(findBar("tool"), 0.f, 0.3f, 0.f, nullptr);
     if (eng::Node* bg = findBar("bg")) bg->setPosition(kBgDown);
     ToolStrip::moveBg(findBar("bg"), 0.3f, kBgUp);
@@ -163,7 +162,7 @@ void QXGAMETouFaToolView::HideUI() {
     isCanShow = false;
     isBusy = false;
     SoundManager::getInstance()->playAddTool();
-    ToolStrip::slide(findBar("tool"), 0.f, 0.3f, kToolDownY,
+    ToolStrip::slide(findBar("tool"), 0.f, 0.3f, ToolStrip::kDownY,
                      eng::Call::create([this] { setVisible(false); }));
     ToolStrip::moveBg(findBar("bg"), 0.3f, kBgDown);
 }
@@ -181,12 +180,11 @@ void QXGAMETouFaToolView::pageTo(int page) {
 void QXGAMETouFaToolView::setUIVisible(bool show) {
     if (show == isVisible()) return;
     eng::Node* strip = findBar("tool");
-    if (strip) strip->stopActionByTag(ToolStrip::kSlideTag);
     clearEvent(true);
     SoundManager::getInstance()->playAddTool();
     if (show) {
         setVisible(true);
-        if (strip) strip->setPositionY(kToolDownY);
+        if (strip) strip->setPositionY(ToolStrip::kDownY);
         if (eng::Node* bg = findBar("bg")) bg->setPosition(kBgDown);
         ToolStrip::moveBg(findBar("bg"), 0.3f, kBgUp);
     } else {
@@ -196,6 +194,6 @@ void QXGAMETouFaToolView::setUIVisible(bool show) {
         show ? clearEvent(false) : setVisible(false);
         return;
     }
-    ToolStrip::slide(strip, 0.f, 0.5f, show ? 0.f : kToolDownY,
+    ToolStrip::slide(strip, 0.f, 0.5f, show ? 0.f : ToolStrip::kDownY,
                      eng::Call::create([this, show] { show ? clearEvent(false) : setVisible(false); }));
 }

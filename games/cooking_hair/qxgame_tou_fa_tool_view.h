@@ -62,7 +62,6 @@ class QXGAMEZhiZuoTouFaView;
 class QXGAMETouFaToolView : public DropView {
 public:
     static constexpr const char* kLayout = "qx_csb/4_ui.csb";
-    static constexpr float kToolDownY = -200.f;
     static constexpr int kDyeSpots = 7;
     static constexpr float kFinaleDelay = 4.f;
     // The name of the dye mist layout on the scene view, removed by the finale.

@@ -1,8 +1,6 @@
 // The hair panel's steps 1 to 7: scissors, shampoo, shower, dryer, comb and hair-care cream, up
 // to the hand-over to the scene's smear stage. The targets are nodes of the scene's layout whose
 // opacity is their state: 1 shown but untouched, 255 done or ready, 254 being handled, 0 gone.
-#include <algorithm>
-
 #include "engine/action/actions.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite.h"
@@ -13,7 +11,9 @@
 #include "shell/core/sound_manager.h"
 #include "toolkit/par_manager.h"
 
+using hair::allAt;
 using hair::childrenOf;
+using hair::noneAt;
 
 namespace {
 
@@ -37,12 +37,6 @@ constexpr const char* kFinishAnchor = "sy/paopao_par";
 constexpr const char* kDripPicture = "qx_4/qx_shiyong/qx_shuidi.png";
 constexpr int kDripTag = 0x6472;
 
-bool noneAt(eng::Node* holder, uint8_t opacity) {
-    const std::vector<eng::Node*> children = childrenOf(holder);
-    return std::none_of(children.begin(), children.end(),
-                        [opacity](eng::Node* n) { return n->getOpacity() == opacity; });
-}
-
 // Shows a hidden holder with each child at `opacity`; answers whether it was hidden.
 bool revealAt(eng::Node* holder, uint8_t opacity) {
     if (!holder || holder->isVisible()) return false;
@@ -60,6 +54,18 @@ void fadeOutTarget(eng::Node* node) {
     node->stopAllActions();
     node->setOpacity(254);
     node->runAction(eng::FadeTo::create(0.5f, 0));
+}
+
+// Fades out every ready child (255) of the holder within the circle of diameter `size` around the
+// tip; answers whether this move took the last ready one.
+bool fadeOutAt(eng::Node* holder, eng::Vec2 tip, float size) {
+    bool faded = false;
+    for (eng::Node* target : childrenOf(holder)) {
+        if (target->getOpacity() != 255 || !BaseView::getIsClickNodeCircle(target, tip, size)) continue;
+        fadeOutTarget(target);
+        faded = true;
+    }
+    return faded && noneAt(holder, 255);
 }
 
 // One drop falling from a dripping water drop.
@@ -103,8 +109,7 @@ void QXGAMETouFaToolView::moveScissors(eng::Touch*, eng::Vec2 tip) {
                 copy->setTexture(cutCount % 2 ? "qx_4/qx_shiyong/qx_jiandao2.png"
                                               : "qx_4/qx_shiyong/qx_jiandao1.png");
             SoundManager::getInstance()->playEffect("Brackenmere/jiandao.mp3");
-            const std::vector<eng::Node*> all = childrenOf(dots);
-            if (std::all_of(all.begin(), all.end(), [](eng::Node* d) { return d->getOpacity() == 0; })) {
+            if (allAt(dots, 0)) {
                 if (eng::Node* piece = findScene(line.piece)) fallAway(piece, 1.f);
                 ParManager::getInstance()->addWanChengParticle(dot, true);
             }
@@ -114,8 +119,7 @@ void QXGAMETouFaToolView::moveScissors(eng::Touch*, eng::Vec2 tip) {
 
 bool QXGAMETouFaToolView::allDotsCut() const {
     for (const CutLine& line : kCutLines)
-        for (eng::Node* dot : childrenOf(findScene(line.dots)))
-            if (dot->getOpacity() != 0) return false;
+        if (!allAt(findScene(line.dots), 0)) return false;
     return true;
 }
 
@@ -138,8 +142,7 @@ void QXGAMETouFaToolView::moveShampoo(eng::Touch*, eng::Vec2 tip) {
             eng::Sequence::create(eng::ScaleTo::create(0.75f, 1.05f), eng::ScaleTo::create(0.75f, 0.95f))));
         raised = true;
     }
-    const std::vector<eng::Node*> all = childrenOf(bubbles);
-    if (raised && std::all_of(all.begin(), all.end(), [](eng::Node* b) { return b->getOpacity() == 255; })) {
+    if (raised && allAt(bubbles, 255)) {
         ParManager::getInstance()->addWanChengParticle(findScene(kFinishAnchor), true);
         step = 4;
     }
@@ -165,14 +168,7 @@ void QXGAMETouFaToolView::moveShower(eng::Touch*, eng::Vec2 tip) {
         dripping->setTag(kDripTag);
         drop->runAction(dripping);
     }
-    eng::Node* bubbles = findScene(kBubbles);
-    bool rinsed = false;
-    for (eng::Node* bubble : childrenOf(bubbles)) {
-        if (bubble->getOpacity() != 255 || !BaseView::getIsClickNodeCircle(bubble, tip, 150.f)) continue;
-        fadeOutTarget(bubble);
-        rinsed = true;
-    }
-    if (rinsed && noneAt(bubbles, 255)) {
+    if (fadeOutAt(findScene(kBubbles), tip, 150.f)) {
         ParManager::getInstance()->addWanChengParticle(findScene(kFinishAnchor), true);
         step = 5;
     }
@@ -194,14 +190,7 @@ void QXGAMETouFaToolView::moveDryer(eng::Touch*, eng::Vec2 tip) {
         frizz->setOpacity(2);
         frizz->runAction(eng::FadeTo::create(0.5f, 255));
     }
-    eng::Node* drops = findScene(kDrops);
-    bool dried = false;
-    for (eng::Node* drop : childrenOf(drops)) {
-        if (drop->getOpacity() != 255 || !BaseView::getIsClickNodeCircle(drop, tip, 250.f)) continue;
-        fadeOutTarget(drop);
-        dried = true;
-    }
-    if (dried && noneAt(drops, 255)) {
+    if (fadeOutAt(findScene(kDrops), tip, 250.f)) {
         ParManager::getInstance()->addWanChengParticle(findScene(kFinishAnchor), true);
         step = 6;
     }
@@ -260,8 +249,7 @@ void QXGAMETouFaToolView::creamDabbed(eng::Node* spot, eng::Node* anim) {
     spot->setOpacity(255);
     ParManager::getInstance()->addWanChengXiaoParticle(spot, true);
     if (anim) anim->removeFromParent();
-    const std::vector<eng::Node*> spots = childrenOf(findScene(kCreamSpots));
-    if (std::any_of(spots.begin(), spots.end(), [](eng::Node* s) { return s->getOpacity() != 255; })) {
+    if (!allAt(findScene(kCreamSpots), 255)) {
         effectEnded();
         return;
     }

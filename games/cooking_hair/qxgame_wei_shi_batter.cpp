@@ -13,7 +13,6 @@
 #include "engine/fx/particle_system.h"
 #include "engine/ui/loading_bar.h"
 #include "games/cooking_hair/qxgame_wei_shi_view.h"
-#include "shell/core/reader_manager.h"
 #include "shell/core/sound_manager.h"
 #include "toolkit/par_manager.h"
 
@@ -60,8 +59,7 @@ bool QXGAMEWeiShiView::pickIngredient(eng::Touch* touch) {
         if (!BaseView::getIsClickNode(n, touch->getLocation())) continue;
         const int tag = n->getTag();
         const char* picture = tag >= 1 && tag <= 5 ? kPours[tag - 1].dragPicture : "";
-        setDropNode(n);
-        onDropBegin(touch, picture, false, 0.f, 1.f, false);
+        startDrag(touch, n, picture, false, 1.f);
         if (eng::Node* area = findUI("jiaoban/dao_area")) ParManager::getInstance()->addGuideTiShi(area, 1.f);
         return true;
     }
@@ -106,15 +104,10 @@ void QXGAMEWeiShiView::stirHint() {
     eng::Node* bowl = findUI("jiaoban/wan");
     eng::Node* stick = findUI("jiaoban/wan/qx_jiaobanbang");
     if (!bowl || !stick) return;
-    stick->setVisible(true);
-    stick->setOpacity(0);
-    stick->runAction(eng::FadeTo::create(0.5f, 255));
+    fadeInFromZero(stick);
     runAction(eng::Sequence::create(eng::Delay::create(0.5f), eng::Call::create([bowl] {
-                                        eng::Node* hint = ReaderManager::getActionNodeFromStudio(
-                                            kHintAnim, ALIGN_NONE, SCALE_NONE, false, 1024, 680);
-                                        hint->setName(kHintName);
-                                        bowl->getParent()->addChild(hint);
-                                        hint->setPosition(bowl->getPosition());
+                                        if (eng::Node* hint = addAnimAt(kHintAnim, bowl))
+                                            hint->setName(kHintName);
                                         SoundManager::getInstance()->playEffect(kStirSound);
                                         bowl->setVisible(false);
                                     }),
@@ -128,11 +121,7 @@ void QXGAMEWeiShiView::stirHint() {
                                         bowl->getParent()->removeChildByName(kHintName);
                                         isStirReady = true;
                                         setBar(findUI("jdt/loading"), 0.f);
-                                        if (eng::Node* bar = findUI("jdt")) {
-                                            bar->setVisible(true);
-                                            bar->setOpacity(0);
-                                            bar->runAction(eng::FadeTo::create(0.5f, 255));
-                                        }
+                                        fadeInFromZero(findUI("jdt"));
                                     })));
 }
 

@@ -69,8 +69,7 @@ bool QXGAMEWeiShiView::pickKnife(eng::Touch* touch) {
     if (!isKnifeReady || !BaseView::getIsClickNode(knife, touch->getLocation())) return false;
     // After the second cut, until the fruit may go to the plate: no cut is left to make.
     if (fruitCuts >= 2) return false;
-    setDropNode(knife);
-    onDropBegin(touch, kKnifePicture, false, 0.f, 1.1f, false);
+    startDrag(touch, knife, kKnifePicture, false, 1.1f);
     if (eng::Sprite* copy = getDropingView()) copy->setAnchorPoint({0.5f, 0.4f});
     HeadManager::getInstance()->removeClickHead();
     eng::Node* places = currentFruit() ? currentFruit()->getChildByName("node") : nullptr;
@@ -110,25 +109,27 @@ void QXGAMEWeiShiView::cut(eng::Touch* touch) {
 bool QXGAMEWeiShiView::pickCutFruit(eng::Touch* touch) {
     eng::Node* fruit = currentFruit();
     if (!isFruitToPlate || !BaseView::getIsClickNode(fruit, touch->getLocation())) return false;
-    setDropNode(fruit);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, fruit, "", false, 1.2f);
     return true;
+}
+
+void QXGAMEWeiShiView::layDown(eng::Node* fruit, eng::Node* laid, const std::function<void()>& then) {
+    HeadManager::getInstance()->removeMoveHead();
+    getDropingView()->setVisible(false);
+    fruit->setOpacity(0);
+    if (laid) laid->setVisible(true);
+    const unsigned int id = SoundManager::getInstance()->playEffect(kDropSound);
+    const float settle = dropPieces(laid);
+    runAction(eng::Sequence::create(eng::Delay::create(settle), eng::Call::create([id, then] {
+                                        SoundManager::getInstance()->stopEffect(static_cast<int>(id));
+                                        then();
+                                    })));
 }
 
 void QXGAMEWeiShiView::fruitToPlate(eng::Node* fruit) {
     isFruitToPlate = false;
-    HeadManager::getInstance()->removeMoveHead();
-    getDropingView()->setVisible(false);
-    fruit->setOpacity(0);
     eng::Node* plate = findUI("qieshuiguo/panzi");
-    eng::Node* laid = plate ? plate->getChildByTag(fruitIndex) : nullptr;
-    if (laid) laid->setVisible(true);
-    const unsigned int id = SoundManager::getInstance()->playEffect(kDropSound);
-    const float settle = dropPieces(laid);
-    runAction(eng::Sequence::create(eng::Delay::create(settle), eng::Call::create([this, id] {
-                                        SoundManager::getInstance()->stopEffect(static_cast<int>(id));
-                                        addShuiGuo();
-                                    })));
+    layDown(fruit, plate ? plate->getChildByTag(fruitIndex) : nullptr, [this] { addShuiGuo(); });
 }
 
 void QXGAMEWeiShiView::qie_end() {
@@ -180,24 +181,15 @@ bool QXGAMEWeiShiView::pickPlateFruit(eng::Touch* touch) {
     eng::Node* plate = findUI("qieshuiguo/panzi");
     eng::Node* fruit = plate ? plate->getChildByTag(fruitsLeft) : nullptr;
     if (!isDecorating || !BaseView::getIsClickNode(fruit, touch->getLocation())) return false;
-    setDropNode(fruit);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, fruit, "", false, 1.2f);
     return true;
 }
 
 void QXGAMEWeiShiView::decorate(eng::Node* plateFruit) {
-    HeadManager::getInstance()->removeMoveHead();
-    getDropingView()->setVisible(false);
-    plateFruit->setOpacity(0);
     eng::Node* cakeTray = findUI("dangao/kaopan_da");
-    eng::Node* place = cakeTray ? cakeTray->getChildByTag(fruitsLeft) : nullptr;
-    if (place) place->setVisible(true);
-    const unsigned int id = SoundManager::getInstance()->playEffect(kDropSound);
-    const float settle = dropPieces(place);
-    runAction(eng::Sequence::create(eng::Delay::create(settle), eng::Call::create([this, id] {
-                                        SoundManager::getInstance()->stopEffect(static_cast<int>(id));
-                                        if (--fruitsLeft == 0) show_end();
-                                    })));
+    layDown(plateFruit, cakeTray ? cakeTray->getChildByTag(fruitsLeft) : nullptr, [this] {
+        if (--fruitsLeft == 0) show_end();
+    });
 }
 
 void QXGAMEWeiShiView::show_end() {
@@ -221,8 +213,7 @@ bool QXGAMEWeiShiView::pickCake(eng::Touch* touch) {
     eng::Node* cakeTray = findUI("dangao/kaopan_da");
     if (!isFeedReady || !BaseView::getIsClickNode(cakeTray, touch->getLocation())) return false;
     cakeHome = cakeTray->getPosition();
-    setDropNode(cakeTray);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, cakeTray, "", false, 1.2f);
     return true;
 }
 

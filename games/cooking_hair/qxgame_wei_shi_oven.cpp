@@ -33,8 +33,7 @@ eng::LoadingBar* bar(eng::Node* n) {
 bool QXGAMEWeiShiView::pickBowl(eng::Touch* touch) {
     eng::Node* bowl = findUI("jiaoban/wan");
     if (!isBowlReady || !BaseView::getIsClickNode(bowl, touch->getLocation())) return false;
-    setDropNode(bowl);
-    onDropBegin(touch, "", false, 0.f, 1.f, false);
+    startDrag(touch, bowl, "", false, 1.f);
     return true;
 }
 
@@ -62,8 +61,7 @@ void QXGAMEWeiShiView::pourBatter() {
 bool QXGAMEWeiShiView::pickRawTray(eng::Touch* touch) {
     eng::Node* tray = findUI("dao/kaopan");
     if (!isTrayInReady || !BaseView::getIsClickNode(tray, touch->getLocation())) return false;
-    setDropNode(tray);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, tray, "", false, 1.2f);
     if (eng::Node* place = findUI("kao/kaoxiang/kaopan")) EffectManager::getInstance()->playShanShuo(place);
     return true;
 }
@@ -82,10 +80,8 @@ void QXGAMEWeiShiView::trayIn() {
         if (eng::Node* shadow = BaseView::getYingZi(tray)) shadow->setOpacity(0);
     }
     isTrayInReady = false;
-    runAction(eng::Sequence::create(eng::Delay::create(0.5f), eng::Call::create([this] {
-                                        addGuide(findUI("kao/kaoxiang/node/guan"), smallScale(), 0.7f,
-                                                 kDoorEvents[1]);
-                                    })));
+    runAction(
+        eng::Sequence::create(eng::Delay::create(0.5f), eng::Call::create([this] { addDoorGuide(1); })));
 }
 
 bool QXGAMEWeiShiView::tapSwitch(eng::Touch* touch) {
@@ -129,15 +125,14 @@ bool QXGAMEWeiShiView::tapLight(eng::Touch* touch) {
     light->setVisible(false);
     if (eng::Node* sw = findUI("kao/kaoxiang/landeng")) sw->setVisible(true);
     if (eng::LoadingBar* loading = bar(findUI("kao/jdt/loading"))) loading->setPercent(0.f);
-    addGuide(findUI("kao/kaoxiang/node/kai"), smallScale(), 0.7f, kDoorEvents[2]);
+    addDoorGuide(2);
     return true;
 }
 
 bool QXGAMEWeiShiView::pickBakedTray(eng::Touch* touch) {
     eng::Node* place = findUI("kao/kaoxiang/kaopan");
     if (!isTrayOutReady || !BaseView::getIsClickNode(place, touch->getLocation())) return false;
-    setDropNode(place);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, place, "", false, 1.2f);
     if (eng::Node* tray = findUI("dao/kaopan")) EffectManager::getInstance()->playShanShuo(tray);
     return true;
 }
@@ -159,17 +154,14 @@ void QXGAMEWeiShiView::trayOut() {
     getDropingView()->setVisible(false);
     getDropNode()->setOpacity(0);
     isTrayOutReady = false;
-    runAction(eng::Sequence::create(eng::Delay::create(0.5f), eng::Call::create([this] {
-                                        addGuide(findUI("kao/kaoxiang/node/guan"), smallScale(), 0.7f,
-                                                 kDoorEvents[3]);
-                                    })));
+    runAction(
+        eng::Sequence::create(eng::Delay::create(0.5f), eng::Call::create([this] { addDoorGuide(3); })));
 }
 
 bool QXGAMEWeiShiView::pickBag(eng::Touch* touch) {
     eng::Node* bag = findUI("dangao/kaopan_da/biaohua");
     if (!BaseView::getIsClickNode(bag, touch->getLocation())) return false;
-    setDropNode(bag);
-    onDropBegin(touch, "", false, 0.f, 1.2f, false);
+    startDrag(touch, bag, "", false, 1.2f);
     if (eng::Sprite* copy = getDropingView()) copy->setAnchorPoint({0.5f, 0.75f});
     if (eng::Node* cake = findUI("dangao/kaopan_da/kaohao"))
         ParManager::getInstance()->addGuideTiShi(cake, 1.f);

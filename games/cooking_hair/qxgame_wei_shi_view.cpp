@@ -255,10 +255,8 @@ void QXGAMEWeiShiView::showDaoJuWithTag(int tag) {
         hide(child(oven, "hongdeng"));
         oven->setPositionX(oven->getPositionX() + W);
         sound->playAddTool();
-        oven->runAction(eng::Sequence::create(
-            easeOut4(eng::MoveBy::create(0.5f, {-W, 0.f})), eng::Call::create([this] {
-                addGuide(findUI("kao/kaoxiang/node/kai"), smallScale(), 0.7f, kDoorEvents[0]);
-            })));
+        oven->runAction(eng::Sequence::create(easeOut4(eng::MoveBy::create(0.5f, {-W, 0.f})),
+                                              eng::Call::create([this] { addDoorGuide(0); })));
     } else if (tag == 8) {
         if (eng::Node* bag = findUI("dangao/kaopan_da/biaohua"))
             EffectManager::getInstance()->addToolEffect(bag);
@@ -299,6 +297,11 @@ HuaDong* QXGAMEWeiShiView::addGuide(eng::Node* place, float s, float factor, con
     HuaDong* guide = GameHelper::getInstance()->createJianTouWithTag(1, this, place, s, event);
     if (guide) guide->setScale(guide->getScaleX() * factor, guide->getScaleY() * factor);
     return guide;
+}
+
+void QXGAMEWeiShiView::addDoorGuide(int index) {
+    addGuide(findUI(index % 2 == 0 ? "kao/kaoxiang/node/kai" : "kao/kaoxiang/node/guan"), smallScale(), 0.7f,
+             kDoorEvents[index]);
 }
 
 eng::Node* QXGAMEWeiShiView::addAnimAt(const std::string& file, eng::Node* at) {

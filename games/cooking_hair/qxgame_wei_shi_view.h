@@ -48,7 +48,7 @@
 //     and "landeng" (not taken); 6 isLightReady and "hongdeng" (not taken); 7 isTrayOutReady and
 //     the oven's "kaopan"; 8 "biaohua"; 9 isKnifeReady and the knife; 10 isFruitToPlate and the
 //     current fruit; 11 isDecorating and the plate fruit tagged fruitsLeft; 12 isFeedReady and
-//     the cake tray. A pick sets the drop node and calls DropView::onDropBegin.
+//     the cake tray. A pick starts its drag (DropView::startDrag).
 //   Touch moved: the stick first (stirring while it is the click node); then, with a drop node
 //     and a visible copy, the drop test of that node (default tip: getTipPoint), then
 //     DropView::onDropMove. A drop hides the copy and makes its node unseen for good.
@@ -69,6 +69,7 @@
 // waits there; the Next button still leaves).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -155,6 +156,9 @@ class QXGAMEWeiShiView : public DropView {
     void doorFollowUp(int index);
     // A slide guide of kind 1 over `place` with scale `s`, then its scale times `factor`.
     HuaDong* addGuide(eng::Node* place, float s, float factor, const std::string& event);
+    // The guide that traces door event `index` (kDoorEvents): over "kao/kaoxiang/node/kai" for an
+    // opening, "node/guan" for a closing, at the fit factor times 0.7.
+    void addDoorGuide(int index);
     // Loads a pour animation (neither placed nor scaled, played once) into `at`'s parent at its
     // position; null without `at`.
     static eng::Node* addAnimAt(const std::string& file, eng::Node* at);
@@ -193,6 +197,10 @@ class QXGAMEWeiShiView : public DropView {
     void cut(eng::Touch* touch);
     void fruitToPlate(eng::Node* fruit);
     void decorate(eng::Node* plateFruit);
+    // A dragged fruit put down: the hand and the copy go, `fruit` stays unseen, `laid` (may be
+    // null) shows and its pieces drop in (dropPieces) with the drop sound, which stops once they
+    // have settled; then `then`.
+    void layDown(eng::Node* fruit, eng::Node* laid, const std::function<void()>& then);
 
     eng::Node* currentFruit() const;
 

@@ -5,6 +5,7 @@
 #include "engine/action/actions.h"
 #include "engine/scene/node_path.h"
 #include "engine/ui/loading_bar.h"
+#include "games/cooking_hair/hair_targets.h"
 #include "games/cooking_hair/qxgame_tou_fa_tool_view.h"
 #include "games/cooking_hair/qxgame_tou_fa_xuan_ze_view.h"
 #include "shell/core/data_manager.h"
@@ -208,10 +209,7 @@ void QXGAMEZhiZuoTouFaView::uncurl(eng::Vec2 at) {
             eng::Spawn::create(eng::MoveBy::create(0.5f, {0.f, -200.f}), eng::FadeTo::create(0.5f, 0)));
         ParManager::getInstance()->addWanChengXiaoParticle(curler, true);
         HeadManager::getInstance()->removeClickHead();
-        const auto& children = group->getChildren();
-        if (std::none_of(children.begin(), children.end(),
-                         [](eng::Node* c) { return c->getOpacity() == 255; }))
-            uncurlDone(group);
+        if (hair::noneAt(group, 255)) uncurlDone(group);
         return;
     }
 }

@@ -45,19 +45,6 @@ int& tipCount() {
     return *count;
 }
 
-QXGAMEHuaZhuangListIconView* makeItem(QXGAMEHuaZhuangListView* list, int number, const std::string& picture,
-                                      const std::string& lock, int mark) {
-    auto* item = BaseView::createView<QXGAMEHuaZhuangListIconView>();
-    if (!item) return nullptr;
-    item->setIconNum(number);
-    item->setIconStyle(list->listType);
-    item->setListView(list);
-    item->setIconName(lock);
-    item->setIsClickFlag(mark);
-    item->addFile(picture, 1.f);
-    return item;
-}
-
 }  // namespace
 
 int HuaZhuangPart::number() const {
@@ -111,11 +98,15 @@ void QXGAMEHuaZhuangListView::addList(QXGAMEHuaZhuang_LIST list) {
     }
     listType = list;
     std::vector<ListIconView*> items;
-    if (auto* clear = makeItem(this, 0, kClearPicture, "", 0)) items.push_back(clear);
+    if (auto* clear =
+            ListIconView::createEntry<QXGAMEHuaZhuangListIconView>(this, 0, list, "", 0, kClearPicture))
+        items.push_back(clear);
     for (int n = 1; n <= kItems; ++n) {
         const std::string picture = kItemStem + std::string(part->word) + "_ui" + std::to_string(n) + ".png";
         const std::string lock = (n < kFirstNeigou ? kLockStem : kNeigouLockStem) + std::string(part->word);
-        if (auto* item = makeItem(this, n, picture, lock, 1)) items.push_back(item);
+        if (auto* item =
+                ListIconView::createEntry<QXGAMEHuaZhuangListIconView>(this, n, list, lock, 1, picture))
+            items.push_back(item);
     }
     addIconView(items, LIST_VERTICAL);
     setListVisible(true);

@@ -11,6 +11,7 @@
 #include "shell/core/sound_manager.h"
 #include "toolkit/draw_manager.h"
 #include "toolkit/par_manager.h"
+#include "toolkit/tool_strip.h"
 
 namespace {
 
@@ -84,11 +85,7 @@ QXGAMEHuaZhuangView* QXGAMEHuaZhuangToolView::scene() const {
 }
 
 eng::Node* QXGAMEHuaZhuangToolView::getTool(const std::string& name) const {
-    eng::Node* strip = getStrip();
-    if (!strip) return nullptr;
-    for (eng::Node* box : strip->getChildren())
-        if (eng::Node* tool = box->getChildByName(name)) return tool;
-    return nullptr;
+    return ToolStrip::tool(getStrip(), name);
 }
 
 void QXGAMEHuaZhuangToolView::onToolClick(eng::Touch*) {

@@ -2,7 +2,6 @@
 
 #include "engine/action/actions.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/node_path.h"
 #include "games/dressup/qxgame_hua_zhuang_tool_view.h"
 #include "shell/core/data_manager.h"
 #include "shell/core/reader_manager.h"
@@ -59,10 +58,6 @@ void QXGAMEHuaZhuangView::onDialogClosed(int tag) {
     if (tag != 1) return;
     if (toolView_) toolView_->addComeAction(TOOL_COME_FROM_BOTTOM);
     if (eng::Node* horse = findUI("ren")) horse->runAction(eng::ScaleTo::create(kZoomSeconds, kPlayScale));
-}
-
-eng::Node* QXGAMEHuaZhuangView::findUI(const std::string& path) const {
-    return eng::findNodeByPath(getUINode(), path);
 }
 
 eng::Sprite* QXGAMEHuaZhuangView::getFaceSprite(const std::string& name) const {

@@ -60,8 +60,6 @@ public:
 
     QXGAMEHuaZhuangToolView* getToolView() const { return toolView_; }
     QXGAMEHuaZhuangListView* getListView() const { return listView_; }
-    // The node at a "/"-separated name path below the UI node, or null.
-    eng::Node* findUI(const std::string& path) const;
     // The face sprite "ren"/"face"/<name>, or null.
     eng::Sprite* getFaceSprite(const std::string& name) const;
 

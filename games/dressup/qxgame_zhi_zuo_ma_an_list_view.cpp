@@ -1,6 +1,5 @@
 #include "games/dressup/qxgame_zhi_zuo_ma_an_list_view.h"
 
-#include <new>
 #include <string>
 #include <vector>
 
@@ -24,15 +23,7 @@ MaAnCategory QXGAMEZhiZuoMaAnListView::category(int type) {
 }
 
 QXGAMEZhiZuoMaAnListView* QXGAMEZhiZuoMaAnListView::create() {
-    auto* list = new (std::nothrow) QXGAMEZhiZuoMaAnListView();
-    if (!list) return nullptr;
-    list->setIsDroped(false);
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return BaseView::createView<QXGAMEZhiZuoMaAnListView>();
 }
 
 void QXGAMEZhiZuoMaAnListView::onRun() {

@@ -67,9 +67,8 @@ void QXGAMEZhiZuoMaAnTCView::cutAt(eng::Vec2 tip) {
     const int cut = 255 - left;
     for (const char* path : {"bg/maan", "bg/yingzi"})
         if (eng::Node* n = findUI(path)) n->setOpacity(static_cast<uint8_t>(cut));
-    eng::Node* saddle = findUI("bg/maan");
     if (auto* loading = dynamic_cast<eng::LoadingBar*>(findUI("jdt/loading")))
-        loading->setPercent((saddle ? saddle->getOpacity() : cut) / 255.f * 100.f);
+        loading->setPercent(cut / 255.f * 100.f);
     SoundManager::getInstance()->playTimeEffect(kCutSound, kSoundSpacing);
     if (left % kChipEvery == 0) {
         if (eng::ParticleSystem* chips = ParManager::getInstance()->addParticle(kChips, tip)) {

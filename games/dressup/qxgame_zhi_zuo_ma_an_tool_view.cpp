@@ -1,9 +1,6 @@
 #include "games/dressup/qxgame_zhi_zuo_ma_an_tool_view.h"
 
-#include <new>
-
 #include "engine/action/actions.h"
-#include "games/dressup/qxgame_zhi_zuo_ma_an_list_view.h"
 #include "games/dressup/qxgame_zhi_zuo_ma_an_view.h"
 #include "shell/core/reader_manager.h"
 #include "toolkit/par_manager.h"
@@ -17,17 +14,7 @@ constexpr float kPageSeconds = 1.f;
 }  // namespace
 
 QXGAMEZhiZuoMaAnToolView* QXGAMEZhiZuoMaAnToolView::create() {
-    auto* bar = new (std::nothrow) QXGAMEZhiZuoMaAnToolView();
-    if (!bar) return nullptr;
-    bar->setDropType(TOOL_DROP_ON_PULL);
-    bar->setCurrentPage(1);
-    bar->setLastPage(1);
-    if (!bar->init()) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return BaseView::createView<QXGAMEZhiZuoMaAnToolView>();
 }
 
 void QXGAMEZhiZuoMaAnToolView::onRun() {
@@ -39,10 +26,6 @@ void QXGAMEZhiZuoMaAnToolView::onRun() {
     pagingOn = false;
     isListDone.assign(kCategories, false);
     if (eng::Node* ok = uiChild("btn_ok")) ok->setVisible(false);
-}
-
-void QXGAMEZhiZuoMaAnToolView::onExit() {
-    MoveToolView::onExit();
 }
 
 QXGAMEZhiZuoMaAnView* QXGAMEZhiZuoMaAnToolView::scene() const {
@@ -67,13 +50,12 @@ void QXGAMEZhiZuoMaAnToolView::onToolClick(eng::Touch*) {
         type = MAAN_LIST_ZHUANGSHI;
     else
         return;
-    if (QXGAMEZhiZuoMaAnListView* list = view->getListView()) list->addList(type);
+    view->addList(type);
     if (type != MAAN_LIST_YANSE) view->showPenQi(false);
 }
 
 void QXGAMEZhiZuoMaAnToolView::decodePage() {
-    if (QXGAMEZhiZuoMaAnView* view = scene())
-        if (QXGAMEZhiZuoMaAnListView* list = view->getListView()) list->addList(MAAN_LIST_NONE);
+    if (QXGAMEZhiZuoMaAnView* view = scene()) view->addList(MAAN_LIST_NONE);
 }
 
 void QXGAMEZhiZuoMaAnToolView::markListDone(int category) {

@@ -47,7 +47,6 @@ class QXGAMEZhiZuoMaAnToolView : public MoveToolView {
     static QXGAMEZhiZuoMaAnToolView* create();
 
     void onRun() override;
-    void onExit() override;
     void onToolClick(eng::Touch* touch) override;
     void decodePage() override;
 

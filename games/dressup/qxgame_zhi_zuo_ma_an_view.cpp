@@ -5,7 +5,6 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/node_path.h"
 #include "games/dressup/func.h"
 #include "games/dressup/qxgame_zhi_zuo_ma_an_list_view.h"
 #include "games/dressup/qxgame_zhi_zuo_ma_an_tc_view.h"
@@ -59,10 +58,6 @@ QXGAMEZhiZuoMaAnView::QXGAMEZhiZuoMaAnView() {
     bubble_.setClosedStep([this](eng::Node* text) {
         if (text->getTag() == 1) openCutOut();
     });
-}
-
-eng::Node* QXGAMEZhiZuoMaAnView::findUI(const std::string& path) const {
-    return eng::findNodeByPath(getUINode(), path);
 }
 
 std::string QXGAMEZhiZuoMaAnView::colourPicture(const char* stem) {
@@ -261,20 +256,21 @@ void QXGAMEZhiZuoMaAnView::freezeSaddle() {
         part->runAction(eng::Sequence::create(eng::Delay::create(kHandlesGone),
                                               eng::Call::create([keep] { keep->removeAllChildren(true); })));
     }
-    runAction(eng::Sequence::create(eng::Delay::create(kSnapshotDelay),
-                                    eng::Call::create([this] { onSaveFaceBYQXGAME(); }),
-                                    eng::Delay::create(kGhostDelay), eng::Call::create([this] {
-                                        addSaveFaceBYQXGAME();
-                                        eng::Node* place = findUI("ren/maan");
-                                        if (!place) return;
-                                        place->setVisible(true);
-                                        if (eng::Sprite* ghost = ghostOf(place)) {
-                                            ghost->setOpacity(1);
-                                            ghost->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                                                eng::FadeTo::create(kGhostSeconds, kGhostHigh),
-                                                eng::FadeTo::create(kGhostSeconds, kGhostLow))));
-                                        }
-                                        HeadManager::getInstance()->addMoveHead(findUI("di/maan"), place);
-                                        isCanDropMaAn = true;
-                                    })));
+    runAction(eng::Sequence::create(
+        eng::Delay::create(kSnapshotDelay), eng::Call::create([this] { onSaveFaceBYQXGAME(); }),
+        eng::Delay::create(kGhostDelay), eng::Call::create([this] { showGhost(); })));
+}
+
+void QXGAMEZhiZuoMaAnView::showGhost() {
+    addSaveFaceBYQXGAME();
+    eng::Node* place = findUI("ren/maan");
+    if (!place) return;
+    place->setVisible(true);
+    if (eng::Sprite* ghost = ghostOf(place)) {
+        ghost->setOpacity(1);
+        ghost->runAction(eng::RepeatForever::create(eng::Sequence::create(
+            eng::FadeTo::create(kGhostSeconds, kGhostHigh), eng::FadeTo::create(kGhostSeconds, kGhostLow))));
+    }
+    HeadManager::getInstance()->addMoveHead(findUI("di/maan"), place);
+    isCanDropMaAn = true;
 }

@@ -107,8 +107,6 @@ class QXGAMEZhiZuoMaAnView : public SaveFaceView {
 
     QXGAMEZhiZuoMaAnToolView* getToolView() const { return toolView_; }
     QXGAMEZhiZuoMaAnListView* getListView() const { return listView_; }
-    // A node of the UI layout by "/"-separated name path, or null.
-    eng::Node* findUI(const std::string& path) const;
     // A picture of the stored colour: stem + number + ".png".
     static std::string colourPicture(const char* stem);
 
@@ -121,6 +119,8 @@ class QXGAMEZhiZuoMaAnView : public SaveFaceView {
     void moveGun(eng::Touch* touch);
     void dropSaddle(eng::Node* place);
     void freezeSaddle();
+    // The stored snapshot on the horse as the pulsing ghost, with the dragging hand.
+    void showGhost();
     void playFinale();
 
     QXGAMEZhiZuoMaAnToolView* toolView_ = nullptr;  // a child of the view

@@ -26,23 +26,14 @@ void QXGAMEZhuangBanListView::addList(QXGAMEZhuangBan_LIST value) {
     }
     listType = value;
     std::vector<ListIconView*> items;
-    auto* clear = BaseView::createView<QXGAMEZhuangBanListIconView>();
-    clear->setIconNum(0);
-    clear->setIconStyle(value);
-    clear->setListView(this);
-    clear->addFile(kZhuangBanClearPicture, 1.f);
-    items.push_back(clear);
+    if (auto* clear = ListIconView::createEntry<QXGAMEZhuangBanListIconView>(this, 0, value, "", 0,
+                                                                             kZhuangBanClearPicture))
+        items.push_back(clear);
     if (const ZhuangBanCategory* category = findZhuangBanCategory(value)) {
-        for (int n = 1; n <= category->items; ++n) {
-            auto* item = BaseView::createView<QXGAMEZhuangBanListIconView>();
-            item->setIconName(category->lockName(n));
-            item->setIconNum(n);
-            item->setIconStyle(value);
-            item->setListView(this);
-            item->addFile(category->picture(n), 1.f);
-            item->setIsClickFlag(1);
-            items.push_back(item);
-        }
+        for (int n = 1; n <= category->items; ++n)
+            if (auto* item = ListIconView::createEntry<QXGAMEZhuangBanListIconView>(
+                    this, n, value, category->lockName(n), 1, category->picture(n)))
+                items.push_back(item);
     }
     addIconView(items, LIST_VERTICAL);
     setListVisible(true);

@@ -2,7 +2,6 @@
 
 #include "engine/action/actions.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/node_path.h"
 #include "games/dressup/qxgame_zhuang_ban_list_view.h"
 #include "games/dressup/qxgame_zhuang_ban_tool_view.h"
 #include "shell/core/data_manager.h"
@@ -13,10 +12,6 @@
 QXGAMEZhuangBanView::QXGAMEZhuangBanView() : bubble_(DialogBubble::Form::Double, "5_") {
     bubble_.setDialogFreeFlag(&isDialogFree);
     bubble_.setClosedStep([this](eng::Node* text) { onDialogClosed(text); });
-}
-
-eng::Node* QXGAMEZhuangBanView::findUI(const std::string& path) const {
-    return getUINode() ? eng::findNodeByPath(getUINode(), path) : nullptr;
 }
 
 void QXGAMEZhuangBanView::onRun() {

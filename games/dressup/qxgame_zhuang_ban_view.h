@@ -67,9 +67,6 @@ class QXGAMEZhuangBanView : public SaveFaceView {
 
     QXGAMEZhuangBanToolView* getToolView() const { return toolView_; }
     QXGAMEZhuangBanListView* getListView() const { return listView_; }
-    // A node of the UI layout by name path (children steps); null when missing.
-    eng::Node* findUI(const std::string& path) const;
-
     bool isDialogFree = true;
 
   private:

@@ -50,8 +50,12 @@ void SaveFaceView::drawStoredLook() {
     addZhuangBanWeiBaQXGAME(false);
 }
 
+eng::Node* SaveFaceView::findUI(const std::string& path) const {
+    return eng::findNodeByPath(getUINode(), path);
+}
+
 eng::Node* SaveFaceView::lookNode(const std::string& path) const {
-    eng::Node* node = eng::findNodeByPath(getUINode(), path);
+    eng::Node* node = findUI(path);
     if (!node) eng::log("look: no node %s on the view", path.c_str());
     return node;
 }

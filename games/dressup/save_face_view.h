@@ -148,6 +148,9 @@ public:
     void onSaveFaceMMQXGAME();
     void addSaveFaceMMQXGAME();
 
+    // The node at a "/"-separated name path (children steps) below the UI node, or null.
+    eng::Node* findUI(const std::string& path) const;
+
 protected:
     // Loads a look scene's two layouts for the 1024 x 680 design: `background` centred and
     // covering the window as the UI background node (z -2), `layout` centred and fitted as the

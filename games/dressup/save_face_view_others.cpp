@@ -3,6 +3,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/render/sprite.h"
+#include "games/dressup/look_pictures.h"
 #include "games/dressup/save_face_view.h"
 #include "shell/core/data_manager.h"
 #include "toolkit/par_manager.h"
@@ -15,19 +16,13 @@ DataManager* data() {
 ParManager* particles() {
     return ParManager::getInstance();
 }
-std::string png(const std::string& stem, const std::string& n) {
-    return stem + n + ".png";
-}
-std::string png(const std::string& stem, int n) {
-    return png(stem, std::to_string(n));
-}
 bool firstCharacter() {
     return data()->getSelectRenQXGAME() == 1;
 }
 
 // The pictures of a made-up face part of the character r: "uxw_nv_huazhuang/nv<r>/uxw_<word><n>".
 std::string facePart(const char* word, const std::string& n) {
-    return png("uxw_nv_huazhuang/nv" + std::to_string(data()->getSelectRenQXGAME()) + "/uxw_" + word, n);
+    return "uxw_nv_huazhuang/nv" + std::to_string(data()->getSelectRenQXGAME()) + "/uxw_" + word + n + ".png";
 }
 
 const eng::Vec2 kFloatLow{340, 900};
@@ -37,9 +32,9 @@ const eng::Vec2 kFloatHigh{340, 930};
 
 void SaveFaceView::addHuaZhuangErHuanQXGAME(bool withParticle) {
     const int n = data()->getZhuangBanErHuanQXGAME();
-    eng::Sprite* node =
-        drawPart("ren/erhuan",
-                 png(firstCharacter() ? "ybq_5/st/gongzhu/ybq_erhuan" : "ybq_5/st/mingxing/ybq_erhuan", n));
+    eng::Sprite* node = drawPart(
+        "ren/erhuan",
+        look::picture(firstCharacter() ? "ybq_5/st/gongzhu/ybq_erhuan" : "ybq_5/st/mingxing/ybq_erhuan", n));
     if (withParticle && node) particles()->addErHuanPar(node);
 }
 
@@ -47,7 +42,8 @@ void SaveFaceView::addHuaZhuangXiangLianQXGAME(bool withParticle) {
     const int n = data()->getZhuangBanXiangLianQXGAME();
     eng::Sprite* node = drawPart(
         "ren/xianglian",
-        png(firstCharacter() ? "ybq_5/st/gongzhu/ybq_xianglian" : "ybq_5/st/mingxing/ybq_xianglian", n));
+        look::picture(firstCharacter() ? "ybq_5/st/gongzhu/ybq_xianglian" : "ybq_5/st/mingxing/ybq_xianglian",
+                      n));
     if (withParticle && node) particles()->addXiangLianPar(node, 1.f);
 }
 
@@ -79,7 +75,7 @@ void SaveFaceView::addHuaZhuangKouHongQXGAME(bool withParticle) {
 
 void SaveFaceView::addZhuangBanErHuanQXGAME(bool withParticle) {
     eng::Sprite* node =
-        drawPart("ren/erhuan", png("wkj_mao1/2/st/wkj_erhuan", data()->getZhuangBanErHuanQXGAME()));
+        drawPart("ren/erhuan", look::picture("wkj_mao1/2/st/wkj_erhuan", data()->getZhuangBanErHuanQXGAME()));
     if (withParticle && node) particles()->addHuanZhuangParticle(node, false);
 }
 
@@ -112,31 +108,33 @@ void SaveFaceView::pairGarments(bool otherIsTop) {
 void SaveFaceView::addZhuangBanShangYiQXGAME(bool withParticle) {
     const int n = data()->getZhuangBanShangYiQXGAME();
     const std::string folder = firstCharacter() ? "ybq_6/gongzhu/" : "ybq_6/mingxing/";
-    drawGarmentPiece("shangyi", png(folder + "ybq_shangyi", n), png(folder + "oqvy_shangyi", n),
-                     withParticle);
+    drawGarmentPiece("shangyi", look::picture(folder + "ybq_shangyi", n),
+                     look::picture(folder + "oqvy_shangyi", n), withParticle);
     if (n >= 1) pairGarments(false);
 }
 
 void SaveFaceView::addZhuangBanXiaYiQXGAME(bool withParticle) {
     const int n = data()->getZhuangBanXiaYiQXGAME();
     const std::string folder = firstCharacter() ? "ybq_6/gongzhu/" : "ybq_6/mingxing/";
-    drawGarmentPiece("xiayi", png(folder + "ybq_xiayi", n), png(folder + "ybq_xiayih", n), withParticle);
+    drawGarmentPiece("xiayi", look::picture(folder + "ybq_xiayi", n), look::picture(folder + "ybq_xiayih", n),
+                     withParticle);
     if (n >= 1) pairGarments(true);
 }
 
 void SaveFaceView::addZhuangBanXieQXGAME(bool withParticle) {
     const int n = data()->getZhuangBanXieQXGAME();
     const std::string folder = firstCharacter() ? "wkj_gou1/2/st/" : "wkj_mao1/2/st/";
-    const std::string front = n < 1 ? folder + "wkj_xiemr.png" : png(folder + "wkj_xie", n);
+    const std::string front = n < 1 ? folder + "wkj_xiemr.png" : look::picture(folder + "wkj_xie", n);
     eng::Sprite* node = drawPart("ren/xie", front);
     eng::Node* ren = getUINode() ? getUINode()->getChildByName("ren") : nullptr;
-    if (ren && ren->getChildByName("xiehou")) drawPart("ren/xiehou", png("ybq_6/nv/oqvy_xiezih", n));
+    if (ren && ren->getChildByName("xiehou"))
+        drawPart("ren/xiehou", look::picture("ybq_6/nv/oqvy_xiezih", n));
     if (withParticle && node) particles()->addHuanZhuangParticle(node, false);
 }
 
 void SaveFaceView::addZhuangBanChiBangQXGAME(bool withParticle) {
     const int n = data()->getZhuangBanChiBangQXGAME();
-    eng::Sprite* wing = drawPart("ren/chibang", png("oqvy_3/nv/oqvy_chibang", n));
+    eng::Sprite* wing = drawPart("ren/chibang", look::picture("oqvy_3/nv/oqvy_chibang", n));
     if (!wing) return;
     wing->removeAllChildren(true);
     eng::Node* ren = wing->getParent();

@@ -10,6 +10,15 @@
 #include "shell/core/screen_fit.h"
 #include "shell/core/sound_manager.h"
 
+namespace {
+
+// A window point in the space of the node's parent (the point itself without a parent).
+eng::Vec2 inParentSpace(const eng::Node* node, eng::Vec2 point) {
+    return node->getParent() ? node->getParent()->toNode(point) : point;
+}
+
+}  // namespace
+
 void ZhaoXiangView::onRun() {
     eng::Node* bg =
         ReaderManager::getNodeFromStudio(kBackground, ALIGN_BOTTOM_CENTER, SCALE_STRETCH, 1024, 680);
@@ -50,7 +59,7 @@ bool ZhaoXiangView::onTouchBegan(eng::Touch* touch) {
         setClickNode(shutter);
     } else if (getIsClickNode(area, point)) {
         setClickNode(area);
-        lastPoint = area->getParent() ? area->getParent()->toNode(point) : point;
+        lastPoint = inParentSpace(area, point);
     } else if (eng::Node* cancelButton = findUI("cancel"); getIsClickNode(cancelButton, point)) {
         setClickNode(cancelButton);
     }
@@ -61,8 +70,7 @@ void ZhaoXiangView::onTouchMoved(eng::Touch* touch) {
     eng::Node* area = findUI("image");
     eng::Node* knob = findUI("panel/jiaoju");
     if (!area || getClickNode() != area || !knob) return;
-    const eng::Vec2 p =
-        area->getParent() ? area->getParent()->toNode(touch->getLocation()) : touch->getLocation();
+    const eng::Vec2 p = inParentSpace(area, touch->getLocation());
     SoundManager::getInstance()->playTimeEffect(kKnobSound, kKnobSoundGap);
     knob->setPositionY(std::clamp(knob->getPositionY() + (p.y - lastPoint.y), kKnobBottom, kKnobTop));
     lastPoint = p;

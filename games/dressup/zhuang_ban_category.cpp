@@ -42,10 +42,6 @@ std::string ZhuangBanCategory::lockName(int n) const {
            "_QXGAME";
 }
 
-const ZhuangBanCategory* zhuangBanCategories() {
-    return kCategories;
-}
-
 const ZhuangBanCategory* findZhuangBanCategory(int value) {
     for (const ZhuangBanCategory& c : kCategories)
         if (c.value == value) return &c;

@@ -61,8 +61,6 @@ struct ZhuangBanCategory {
 constexpr int kZhuangBanCategories = 7;
 constexpr const char* kZhuangBanClearPicture = "clear.png";
 
-// The seven categories in the order of their done marks' table above (by value).
-const ZhuangBanCategory* zhuangBanCategories();
 // The category of a value or of a button name; null for none.
 const ZhuangBanCategory* findZhuangBanCategory(int value);
 const ZhuangBanCategory* findZhuangBanButton(const std::string& button);

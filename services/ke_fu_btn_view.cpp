@@ -14,7 +14,7 @@ void KeFuBtnView::onRun() {
 
 bool KeFuBtnView::onTouchBegan(eng::Touch* touch) {
     eng::Node* button = getUINode() ? getUINode()->getChildByName("kefu") : nullptr;
-    if (!button || !getIsClickNode(button, touch->getLocation())) return false;
+    if (!getIsClickNode(button, touch->getLocation())) return false;
     setClickNode(button);
     return true;
 }

@@ -14,7 +14,7 @@ void KeFuView::onRun() {
 bool KeFuView::onTouchBegan(eng::Touch* touch) {
     setClickNode(nullptr);
     eng::Node* close = getUINode() ? getUINode()->getChildByName("close") : nullptr;
-    if (close && getIsClickNode(close, touch->getLocation())) setClickNode(close);
+    if (getIsClickNode(close, touch->getLocation())) setClickNode(close);
     return true;
 }
 

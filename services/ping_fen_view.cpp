@@ -41,7 +41,7 @@ bool PingFenView::onTouchBegan(eng::Touch* touch) {
     if (!back || closing_) return true;
     for (const char* name : {"queren", "quxiao", "close"}) {
         eng::Node* button = back->getChildByName(name);
-        if (button && getIsClickNode(button, touch->getLocation())) {
+        if (getIsClickNode(button, touch->getLocation())) {
             setClickNode(button);
             break;
         }

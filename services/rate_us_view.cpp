@@ -22,7 +22,7 @@ void RateUsView::onRun() {
 
 bool RateUsView::onTouchBegan(eng::Touch* touch) {
     eng::Node* button = getUINode() ? getUINode()->getChildByName("common") : nullptr;
-    if (!button || !getIsClickNode(button, touch->getLocation())) return false;
+    if (!getIsClickNode(button, touch->getLocation())) return false;
     setClickNode(button);
     return true;
 }

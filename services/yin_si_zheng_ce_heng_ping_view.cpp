@@ -52,7 +52,7 @@ bool YinSiZhengCeHengPingView::onTouchBegan(eng::Touch* touch) {
 void YinSiZhengCeHengPingView::onTouchEnded(eng::Touch* touch) {
     eng::Node* clicked = getClickNode();
     setClickNode(nullptr);
-    if (!clicked || !getIsClickNode(clicked, touch->getLocation())) return;
+    if (!getIsClickNode(clicked, touch->getLocation())) return;
     SoundManager::getInstance()->playEffect("doudou.mp3");
     SDKManager::getInstance()->onYinSiZhengCe();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/action/actions.h"
 #include "engine/base/log.h"
-#include "engine/scene/node_path.h"
 #include "games/dressup/qxgame_zhan_shi_tool_view.h"
 #include "games/dressup/zhao_xiang_view.h"
 #include "services/cai_ni_xi_huan_view.h"
@@ -130,8 +129,4 @@ void QXGAMEZhanShiView::changeSceneWithTag(int tag) {
     front->runAction(eng::MoveTo::create(kSlideSeconds, {kLeaveX, kStageY}));
     next->runAction(eng::MoveTo::create(kSlideSeconds, {kStageX, kStageY}));
     bgTag = tag;
-}
-
-eng::Node* QXGAMEZhanShiView::findUI(const std::string& path) const {
-    return eng::findNodeByPath(getUINode(), path);
 }

@@ -66,8 +66,6 @@ class QXGAMEZhanShiView : public SaveFaceView {
     void changeSceneWithTag(int tag);
 
     QXGAMEZhanShiToolView* getToolView() const { return toolView_; }
-    // The node at a "/"-separated name path below the UI node, or null.
-    eng::Node* findUI(const std::string& path) const;
 
     int bgTag = 0;
 

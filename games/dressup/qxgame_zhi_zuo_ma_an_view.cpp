@@ -5,7 +5,6 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/node_path.h"
 #include "games/dressup/func.h"
 #include "games/dressup/qxgame_zhi_zuo_ma_an_list_view.h"
 #include "games/dressup/qxgame_zhi_zuo_ma_an_tc_view.h"
@@ -59,10 +58,6 @@ QXGAMEZhiZuoMaAnView::QXGAMEZhiZuoMaAnView() {
     bubble_.setClosedStep([this](eng::Node* text) {
         if (text->getTag() == 1) openCutOut();
     });
-}
-
-eng::Node* QXGAMEZhiZuoMaAnView::findUI(const std::string& path) const {
-    return eng::findNodeByPath(getUINode(), path);
 }
 
 std::string QXGAMEZhiZuoMaAnView::colourPicture(const char* stem) {

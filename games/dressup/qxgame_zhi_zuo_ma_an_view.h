@@ -107,8 +107,6 @@ class QXGAMEZhiZuoMaAnView : public SaveFaceView {
 
     QXGAMEZhiZuoMaAnToolView* getToolView() const { return toolView_; }
     QXGAMEZhiZuoMaAnListView* getListView() const { return listView_; }
-    // A node of the UI layout by "/"-separated name path, or null.
-    eng::Node* findUI(const std::string& path) const;
     // A picture of the stored colour: stem + number + ".png".
     static std::string colourPicture(const char* stem);
 

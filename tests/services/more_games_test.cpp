@@ -13,7 +13,6 @@
 #include "services/more_games_btn_view.h"
 #include "services/more_games_view.h"
 #include "shell/app/button_layer.h"
-#include "shell/core/main_layer.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ TEST(MoreGamesNameTest, LongNamesAreCutAtTheByteLimitOnACharacterBoundary) {
 
 class MoreGamesTest : public PromoSession {
 protected:
-    static HomeView* title() { return dynamic_cast<HomeView*>(MainLayer::getInstance()->getUINode()); }
+    static HomeView* title() { return showing<HomeView>(); }
     // A fresh button on the title screen in place of its own, as HomeView builds that one:
     // created, initialised, added.
     static MoreGamesView* addButton() {

@@ -15,7 +15,6 @@
 #include "services/yin_si_zheng_ce_kuang_view.h"
 #include "services/yin_si_zheng_ce_manager.h"
 #include "shell/core/language_manager.h"
-#include "shell/core/main_layer.h"
 #include "shell/core/sdk_manager.h"
 #include "tools/driver/policy_driver.h"
 
@@ -30,7 +29,7 @@ protected:
     static std::string text() { return policy()->getYinSiNeiRong(); }
     int asked() const { return server->hits(PromoServer::kPolicyTarget); }
     static YinSiZhengCeKuangView* panel() { return drive::PolicyDriver::panel(); }
-    static HomeView* title() { return dynamic_cast<HomeView*>(MainLayer::getInstance()->getUINode()); }
+    static HomeView* title() { return showing<HomeView>(); }
     static YinSiZhengCeHengPingView* policyButton() {
         for (eng::Node* n : title()->getChildren())
             if (auto* b = dynamic_cast<YinSiZhengCeHengPingView*>(n)) return b;

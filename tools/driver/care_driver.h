@@ -102,12 +102,7 @@ class CareDriver : public Driver {
 
     // The first bubble has opened and its text is typed out (waits up to 8 s).
     bool waitForTypedOut() {
-        return waitFor(
-            [] {
-                return ui("dhk_root/dhk1") && ui("dhk_root/dhk1")->isVisible() && textNode() &&
-                       textNode()->getOpacity() == 255;
-            },
-            8.0);
+        return waitFor([] { return typedOut(ui("dhk_root/dhk1")); }, 8.0);
     }
 };
 

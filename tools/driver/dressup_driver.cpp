@@ -8,7 +8,6 @@
 #include "engine/ui/table_view.h"
 #include "games/dressup/qxgame_hua_zhuang_view.h"
 #include "shell/app/button_layer.h"
-#include "shell/app/map_view.h"
 #include "shell/core/scene_registry.h"
 
 namespace drive {
@@ -67,10 +66,7 @@ void DressUpDriver::openFromMap() {
 void DressUpDriver::leaveMakeup() {
     openLevel<QXGAMEHuaZhuangView>(kMakeupLevel);
     waitForScreen<QXGAMEHuaZhuangView>(SCENE_HUAZHUANG, "the makeup scene", 4.0);
-    ButtonLayer* buttons = ButtonLayer::getInstance();
-    buttons->setNextVisible(true, false);  // the makeup game may hold it back until it is done
-    say("makeup: tap next");
-    tap(buttons->getNextButton());
+    tapNext("makeup: tap next");
     if (!waitFor([] { return view() != nullptr; }, 4.0))
         fail("the makeup game's Next led to no dress-up scene");
 }
@@ -179,9 +175,7 @@ void DressUpDriver::nextToMap() {
     tap(buttons->getNextButton());
     seconds(1.0);
     shot("dressup_qiaolin");
-    waitForScreen<MapView>(SCENE_MAP, "the map", 6.0);
-    seconds(1.0);  // the map takes taps 2.7 s after it entered
-    shot("map_after_dressup");
+    waitForMap("map_after_dressup", 6.0);
 }
 
 }  // namespace drive

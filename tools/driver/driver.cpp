@@ -2,24 +2,32 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
 #include "engine/base/hash.h"
+#include "engine/base/ref.h"
 #include "engine/platform/audio.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/kv_store.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_path.h"
+#include "engine/ui/picture_item.h"
+#include "shell/app/button_layer.h"
 #include "shell/app/game_application.h"
 #include "shell/app/home_view.h"
 #include "shell/app/loading_view.h"
 #include "shell/app/map_view.h"
+#include "shell/app/print_screen_view.h"
 #include "shell/app/screen_manager.h"
 #include "shell/core/effect_layer.h"
+#include "shell/core/scene_registry.h"
 
 namespace drive {
 
@@ -279,12 +287,58 @@ void Driver::enter() {
     openFromMap();
 }
 
+bool Driver::typedOut(const eng::Node* bubble) {
+    if (!bubble || !bubble->isVisible()) return false;
+    const eng::Node* text = eng::findNodeByPath(bubble, "text");
+    return text && text->getOpacity() == 255;
+}
+
+void Driver::tapNext(const std::string& line) {
+    ButtonLayer* buttons = ButtonLayer::getInstance();
+    buttons->setNextVisible(true, false);
+    say(line);
+    tap(buttons->getNextButton());
+}
+
+void Driver::waitForMap(const std::string& shotName, double limit) {
+    waitForScreen<MapView>(SCENE_MAP, "the map", limit);
+    seconds(1.0);  // the map takes taps 2.7 s after it entered
+    shot(shotName);
+}
+
 void Driver::tapLevel(int n) {
     eng::Node* shu = find("shu");
     eng::Node* level = shu ? shu->getChildByTag(n) : nullptr;
     if (!level) fail("no level " + std::to_string(n) + " on the map");
     say("tap level " + std::to_string(n));
     tap(level);
+}
+
+// ---- pop-ups on UiLayer
+
+PrintScreenView* Driver::printScreen() {
+    return onUiLayer<PrintScreenView>();
+}
+
+void Driver::savePhoto(const std::string& shotName) {
+    PrintScreenView* popUp = printScreen();
+    if (!popUp) fail("no screenshot pop-up to save from");
+    const eng::RefPtr<PrintScreenView> keep(popUp);  // checked after it has left its layer
+    seconds(0.5);
+    shot(shotName);
+    say("tap photo");
+    const int saved = javaCalls("savePrintScreen");  // earlier saves of the run (a monkey's) count
+    tap(popUp->getUINode()->getChildByName("photo"));
+    const std::string picture = answers().picturePath.value_or("");
+    const std::string file =
+        !picture.empty() && picture.front() != '/' ? eng::Files::get().writableDir() + picture : picture;
+    if (!waitFor([saved] { return javaCalls("savePrintScreen") == saved + 1; }, 1.0) ||
+        !std::filesystem::exists(file))
+        fail("the photo was not written and handed to the Java side");
+    say("tap close");
+    tap(popUp->getUINode()->getChildByName("close"));
+    if (!waitFor([popUp] { return popUp->getParent() == nullptr; }, 2.0))
+        fail("the screenshot pop-up did not close");
 }
 
 // ---- what happened

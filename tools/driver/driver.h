@@ -54,12 +54,14 @@
 #include "engine/platform/audio_recorder.h"
 #include "engine/platform/scripted_java_side.h"
 #include "shell/core/main_layer.h"
+#include "shell/core/ui_layer.h"
 #include "toolkit/drop_view.h"
 #include "tools/driver/scripted_java_answers.h"
 
 namespace eng {
 class Node;
 }
+class PrintScreenView;
 
 namespace drive {
 
@@ -219,12 +221,38 @@ class Driver {
     // From the map (taking taps) into the driver's screen; a per-screen driver's own way in
     // (the base class does nothing).
     virtual void openFromMap() {}
+    // The dialogue bubble (a layout's "dhkN") stands and its child "text" is typed out (full
+    // opacity); false for a null bubble.
+    static bool typedOut(const eng::Node* bubble);
+    // Shows ButtonLayer's Next button (a game may hold it back until it is done), says `line` and
+    // taps it.
+    void tapNext(const std::string& line = "tap next");
+    // Waits (up to `limit` s) for the map with no overlay left, runs the second after which it
+    // takes taps and keeps a screenshot `shotName`.
+    void waitForMap(const std::string& shotName, double limit);
     // Waits for the scene to be switched to and its view of type View built with no overlay left.
     template <class View>
     void waitForScreen(int scene, const std::string& what, double limit = 6.0) {
         if (!waitFor([scene] { return currentScene() == scene && showing<View>() && overlayGone(); }, limit))
             fail(what + " was not built");
     }
+
+    // ---- pop-ups on UiLayer
+    // The first pop-up of type T on UiLayer, or null.
+    template <class T>
+    static T* onUiLayer() {
+        for (eng::Node* n : UiLayer::getInstance()->getChildren())
+            if (auto* p = dynamic_cast<T*>(n)) return p;
+        return nullptr;
+    }
+    // The screenshot pop-up (shell/app/print_screen_view.h), or null.
+    static PrintScreenView* printScreen();
+    // On the screenshot pop-up: after 0.5 s (a screenshot `shotName`) taps its photo button and
+    // waits (1 s) for the photo to be written to answers().picturePath (relative to the data
+    // folder's writable dir) and handed to the Java side's savePrintScreen once more; then taps
+    // its close button and waits (2 s) for the pop-up to be gone. Throws without a pop-up or
+    // when a wait fails.
+    void savePhoto(const std::string& shotName);
 
     // ---- what happened
     static eng::AudioRecorder& audio();

@@ -222,22 +222,35 @@ void FeedingDriver::feed() {
     say("finale: feeding");
 }
 
-void FeedingDriver::playToFinale() {
+void FeedingDriver::playUpTo(Stage stage) {
     openGame();
+    if (stage == Stage::Ingredients) return;
     for (int n = 1; n <= 5; ++n) pourIngredient(n);
     shot("feeding_poured");
+    if (stage == Stage::Stirring) return;
     stirAll();
+    if (stage == Stage::Bowl) return;
     pourBatter();
+    if (stage == Stage::Oven) return;
     openDoor();
     trayIn();
     closeDoor();
+    if (stage == Stage::Baking) return;
     bake();
     openDoor();
+    if (stage == Stage::TrayOut) return;
     trayOut();
     closeDoor();
+    if (stage == Stage::Piping) return;
     pipeCream();
+    if (stage == Stage::Cutting) return;
     for (int n = 1; n <= QXGAMEWeiShiView::kFruitCount; ++n) cutFruit(n);
+    if (stage == Stage::Decorating) return;
     for (int n = QXGAMEWeiShiView::kFruitCount; n >= 1; --n) decorate(n);
+}
+
+void FeedingDriver::playToFinale() {
+    playUpTo(Stage::Feeding);
     feed();
     seconds(1.0);
     shot("feeding_finale");

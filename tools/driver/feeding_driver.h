@@ -95,7 +95,24 @@ class FeedingDriver : public Driver {
     void decorate(int n);
     // Dialogue 3 closed, the cake dragged to the mouth; waits for the finale layout.
     void feed();
-    // From the shopping game's Next to the finale (with screenshots).
+    // The game's stages in the order of play, each named by its first step.
+    enum class Stage {
+        Ingredients,  // pourIngredient(1..5)
+        Stirring,     // stirAll()
+        Bowl,         // pourBatter()
+        Oven,         // openDoor(), trayIn(), closeDoor()
+        Baking,       // bake(), openDoor()
+        TrayOut,      // trayOut(), closeDoor()
+        Piping,       // pipeCream()
+        Cutting,      // cutFruit(1..5)
+        Decorating,   // decorate(5..1)
+        Feeding       // feed()
+    };
+    // From the feeding scene's opening: openGame(), then every stage before `stage` (not
+    // including it).
+    void playUpTo(Stage stage);
+    // From the shopping game's Next to the finale (with screenshots): playUpTo(Stage::Feeding),
+    // feed().
     void playToFinale();
 
     // Traces the guide with `event` by its own touches (press, a move through each checkpoint,

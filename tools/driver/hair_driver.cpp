@@ -54,12 +54,7 @@ void HairDriver::waitForPanel(const std::string& what) {
 // ---------------------------------------------------------------- the flow
 
 bool HairDriver::waitForTypedOut() {
-    return waitFor(
-        [] {
-            eng::Node* text = ui("dhk1/text");
-            return ui("dhk1") && ui("dhk1")->isVisible() && text && text->getOpacity() == 255;
-        },
-        8.0);
+    return waitFor([] { return typedOut(ui("dhk1")); }, 8.0);
 }
 
 void HairDriver::closeFirstDialog() {

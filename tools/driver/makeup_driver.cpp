@@ -52,13 +52,7 @@ void MakeupDriver::openFromMap() {
 }
 
 void MakeupDriver::closeFirstDialog() {
-    if (!waitFor(
-            [] {
-                eng::Node* text = ui("dhk1/text");
-                return ui("dhk1") && ui("dhk1")->isVisible() && text && text->getOpacity() == 255;
-            },
-            8.0))
-        fail("the first makeup bubble did not type out");
+    if (!waitFor([] { return typedOut(ui("dhk1")); }, 8.0)) fail("the first makeup bubble did not type out");
     shot("makeup_dialogue");
     tap(kEmptySpot);
     if (!waitFor([] { return bar()->isVisible() && bar()->getPosition() == eng::Vec2(0, 0); }, 2.0))

@@ -1,18 +1,12 @@
 #include "tools/driver/route.h"
 
-#include <filesystem>
 #include <string>
 
-#include "engine/base/ref.h"
-#include "engine/platform/files.h"
 #include "engine/ui/picture_item.h"
 #include "services/yin_si_view.h"
 #include "shell/app/button_layer.h"
 #include "shell/app/logo_view.h"
-#include "shell/app/map_view.h"
-#include "shell/app/print_screen_view.h"
 #include "shell/core/scene_registry.h"
-#include "shell/core/ui_layer.h"
 #include "tools/driver/dressup_driver.h"
 #include "tools/driver/feeding_driver.h"
 #include "tools/driver/hair_driver.h"
@@ -84,13 +78,8 @@ void playTreatment(Driver& d) {
 }
 
 void nextToMap(Driver& d, const std::string& shotName) {
-    ButtonLayer* buttons = ButtonLayer::getInstance();
-    buttons->setNextVisible(true, false);  // a game may hold it back until it is done
-    d.say("tap next");
-    d.tap(buttons->getNextButton());
-    d.waitForScreen<MapView>(SCENE_MAP, "the map", 5.0);
-    d.seconds(1.0);  // the map takes taps 2.7 s after it entered
-    d.shot(shotName);
+    d.tapNext();
+    d.waitForMap(shotName, 5.0);
 }
 
 void playSpa(Driver& d) {
@@ -106,26 +95,8 @@ void playTopButtons(Driver& d) {
     // The save button: the screenshot pop-up saves a photo through the Java side and closes.
     d.say("tap save");
     d.tap(buttons->getSaveButton());
-    PrintScreenView* popUp = nullptr;
-    for (eng::Node* n : UiLayer::getInstance()->getChildren())
-        if (auto* p = dynamic_cast<PrintScreenView*>(n)) popUp = p;
-    if (!popUp) Driver::fail("the save button opened no screenshot pop-up");
-    const eng::RefPtr<PrintScreenView> keep(popUp);  // checked after it has left its layer
-    d.seconds(0.5);
-    d.shot("screenshot");
-    d.say("tap photo");
-    const int saved = Driver::javaCalls("savePrintScreen");  // a monkey run may have saved some
-    d.tap(popUp->getUINode()->getChildByName("photo"));
-    const std::string picture = d.answers().picturePath.value_or("");
-    const std::string file =
-        !picture.empty() && picture.front() != '/' ? eng::Files::get().writableDir() + picture : picture;
-    if (!d.waitFor([saved] { return Driver::javaCalls("savePrintScreen") == saved + 1; }, 1.0) ||
-        !std::filesystem::exists(file))
-        Driver::fail("the photo was not written and handed to the Java side");
-    d.say("tap close");
-    d.tap(popUp->getUINode()->getChildByName("close"));
-    if (!d.waitFor([popUp] { return popUp->getParent() == nullptr; }, 2.0))
-        Driver::fail("the screenshot pop-up did not close");
+    if (!Driver::printScreen()) Driver::fail("the save button opened no screenshot pop-up");
+    d.savePhoto("screenshot");
     d.say("tap settings");
     d.tap(buttons->getSetOffButton());
     d.seconds(0.5);

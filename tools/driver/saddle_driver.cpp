@@ -69,9 +69,7 @@ eng::Node* SaddleDriver::finale() {
 }
 
 void SaddleDriver::closeFirstDialog() {
-    eng::Node* bubble = ui("dhk1");
-    eng::Node* text = ui("dhk1/text");
-    if (!text || !waitFor([bubble, text] { return bubble->isVisible() && text->getOpacity() == 255; }, 12.0))
+    if (!ui("dhk1/text") || !waitFor([] { return typedOut(ui("dhk1")); }, 12.0))
         fail("dialogue 1 was not typed out");
     shot("saddle_dialogue");
     tap(kEmptySpot);

@@ -19,12 +19,7 @@ void ShoppingDriver::openFromMap() {
 }
 
 void ShoppingDriver::openWishes() {
-    if (!waitFor(
-            [] {
-                return sui("dhk_root/dhk1") && sui("dhk_root/dhk1")->isVisible() && dialogText() &&
-                       dialogText()->getOpacity() == 255;
-            },
-            8.0))
+    if (!waitFor([] { return typedOut(sui("dhk_root/dhk1")); }, 8.0))
         fail("the first bubble did not type out");
     shot("shopping_dialogue");
     tap(kEmptySpot);

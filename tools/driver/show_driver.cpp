@@ -2,26 +2,12 @@
 
 #include <string>
 
-#include "engine/base/ref.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node_path.h"
 #include "services/cai_ni_xi_huan_view.h"
-#include "shell/app/print_screen_view.h"
 #include "shell/core/scene_registry.h"
-#include "shell/core/ui_layer.h"
 
 namespace drive {
-
-namespace {
-
-template <class T>
-T* onUiLayer() {
-    for (eng::Node* n : UiLayer::getInstance()->getChildren())
-        if (auto* v = dynamic_cast<T*>(n)) return v;
-    return nullptr;
-}
-
-}  // namespace
 
 void ShowDriver::openFromMap() {
     openLevel<QXGAMEZhanShiView>(kLevel);
@@ -37,10 +23,6 @@ ZhaoXiangView* ShowDriver::camera() {
 
 CaiNiXiHuanView* ShowDriver::guess() {
     return onUiLayer<CaiNiXiHuanView>();
-}
-
-PrintScreenView* ShowDriver::printScreen() {
-    return onUiLayer<PrintScreenView>();
 }
 
 eng::Node* ShowDriver::ui(const std::string& path) {
@@ -83,9 +65,7 @@ void ShowDriver::closeGuess() {
 }
 
 void ShowDriver::closeFirstDialog() {
-    eng::Node* bubble = ui("dhk1");
-    eng::Node* text = ui("dhk1/text");
-    if (!text || !waitFor([bubble, text] { return bubble->isVisible() && text->getOpacity() == 255; }, 12.0))
+    if (!ui("dhk1/text") || !waitFor([] { return typedOut(ui("dhk1")); }, 12.0))
         fail("dialogue 1 of the show stage was not typed out");
     shot("show_dialogue");
     tap(emptySpot());
@@ -127,18 +107,7 @@ void ShowDriver::shutter() {
 }
 
 void ShowDriver::savePhoto() {
-    PrintScreenView* popUp = printScreen();
-    if (!popUp) fail("no screenshot pop-up to save from");
-    const eng::RefPtr<PrintScreenView> keep(popUp);  // checked after it has left its layer
-    seconds(0.5);
-    shot("show_screenshot");
-    const int saved = javaCalls("savePrintScreen");
-    tap(popUp->getUINode()->getChildByName("photo"));
-    if (!waitFor([saved] { return javaCalls("savePrintScreen") == saved + 1; }, 1.0))
-        fail("the photo was not handed to the Java side");
-    tap(popUp->getUINode()->getChildByName("close"));
-    if (!waitFor([popUp] { return popUp->getParent() == nullptr; }, 2.0))
-        fail("the screenshot pop-up did not close");
+    Driver::savePhoto("show_screenshot");
     say("show: photo saved");
 }
 

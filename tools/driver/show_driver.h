@@ -18,7 +18,6 @@
 #include "tools/driver/driver.h"
 
 class CaiNiXiHuanView;
-class PrintScreenView;
 
 namespace drive {
 
@@ -39,8 +38,6 @@ class ShowDriver : public Driver {
     static ZhaoXiangView* camera();
     // The guess-you-like pop-up on UiLayer, or null.
     static CaiNiXiHuanView* guess();
-    // The screenshot pop-up on UiLayer, or null.
-    static PrintScreenView* printScreen();
     // Nodes by name path from the stage's UI node, the photo mode's UI node; null when missing.
     static eng::Node* ui(const std::string& path);
     static eng::Node* cameraUI(const std::string& path);
@@ -63,8 +60,7 @@ class ShowDriver : public Driver {
     void dragKnob(float dy, int moves = 10);
     // Taps the shutter and waits for the screenshot pop-up.
     void shutter();
-    // On the screenshot pop-up: saves the photo through the Java side, closes the pop-up and
-    // waits for it to be gone.
+    // On the screenshot pop-up: Driver::savePhoto with the show's screenshot name.
     void savePhoto();
     // Taps cancel and waits for photo mode to be gone.
     void cancelCamera();

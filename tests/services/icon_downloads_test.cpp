@@ -44,7 +44,8 @@ TEST_F(IconDownloadsTest, TheDriverFetchesOneIconAtATimeExitListFirstEachFromIts
 
 TEST_F(IconDownloadsTest, AskingAgainWhileAnIconIsPendingSendsNothing) {
     serveStandardLists();
-    server->setIcon("icon_05.png", PromoServer::Reply{200, "", "image/png", 700});  // slow (and then not a picture)
+    // Slow (and then not a picture): pending through the 20 frames below however loaded the machine.
+    server->setIcon("icon_05.png", PromoServer::Reply{200, "", "image/png", 3000});
     ASSERT_NO_FATAL_FAILURE(bootAtTitle());
     removeTitleMoreGames();
     reportInstalledApps("");
